@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Surface16.h"
+#include "platform/Types.h"
+
+namespace plat {
+
+// Copies srcRect of src (null = all of src) into dstRect of dst (null = all
+// of dst). When the sizes differ the picture is stretched, nearest pixel.
+// The destination is clipped to dst; a clipped stretch shows exactly the part
+// of the whole stretched picture that falls inside dst. With a key, source
+// pixels equal to *key are not copied.
+//
+// A source rectangle that is empty, inverted or not inside src, or an empty
+// or inverted destination, draws nothing; answers whether anything could be
+// drawn (false also when clipping left nothing).
+bool Blt(Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* srcRect,
+         const uint16_t* key = nullptr);
+
+}  // namespace plat

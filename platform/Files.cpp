@@ -1,0 +1,280 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+
+bool LStat(const std::string& path, struct stat* st) { return !path.empty() && ::lstat(path.c_str(), st) == 0; }
+
+uint32_t AttributesOf(const std::string& name, const struct stat& st) {
+    uint32_t attributes = 0;
+    if (S_ISDIR(st.st_mode)) attributes |= kAttrDirectory;
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) attributes |= kAttrSystem;
+    if (name.size() > 1 && name[0] == '.' && name != "..") attributes |= kAttrHidden;
+    return attributes;
+}
+
+}  // namespace
+
+// ---- File
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept : stream(other.stream), failed(other.failed) {
+    other.stream = nullptr;
+    other.failed = false;
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        stream = other.stream;
+        failed = other.failed;
+        other.stream = nullptr;
+        other.failed = false;
+    }
+    return *this;
+}
+
+bool File::OpenRead(const std::string& path) {
+    Close();
+    stream = std::fopen(path.c_str(), "rb");
+    failed = false;
+    return stream != nullptr;
+}
+
+bool File::OpenWrite(const std::string& path) {
+    Close();
+    stream = std::fopen(path.c_str(), "wb");
+    failed = false;
+    return stream != nullptr;
+}
+
+bool File::Read(void* data, std::size_t size) {
+    if (stream == nullptr) return false;
+    if (size == 0) return true;
+    return std::fread(data, 1, size, stream) == size;
+}
+
+bool File::Write(const void* data, std::size_t size) {
+    if (stream == nullptr) return false;
+    if (size == 0) return true;
+    if (std::fwrite(data, 1, size, stream) != size) {
+        failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool File::ReadU16(uint16_t* value) {
+    uint8_t b[2];
+    if (!Read(b, sizeof b)) return false;
+    *value = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    return true;
+}
+
+bool File::ReadU32(uint32_t* value) {
+    uint8_t b[4];
+    if (!Read(b, sizeof b)) return false;
+    *value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+             (static_cast<uint32_t>(b[3]) << 24);
+    return true;
+}
+
+bool File::WriteU16(uint16_t value) {
+    const uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    return Write(b, sizeof b);
+}
+
+bool File::WriteU32(uint32_t value) {
+    const uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                          static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    return Write(b, sizeof b);
+}
+
+bool File::Seek(int64_t offset) {
+    if (stream == nullptr || offset < 0) return false;
+    return ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+int64_t File::Tell() const {
+    if (stream == nullptr) return -1;
+    return static_cast<int64_t>(::ftello(stream));
+}
+
+int64_t File::Size() const {
+    if (stream == nullptr) return -1;
+    std::fflush(stream);
+    struct stat st;
+    if (::fstat(::fileno(stream), &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool File::Flush() {
+    if (stream == nullptr) return false;
+    if (std::fflush(stream) != 0) failed = true;
+    return !failed;
+}
+
+bool File::Close() {
+    if (stream == nullptr) return true;
+    const bool closed = std::fclose(stream) == 0;
+    stream = nullptr;
+    const bool ok = closed && !failed;
+    failed = false;
+    return ok;
+}
+
+// ---- AtomicFile
+
+AtomicFile::~AtomicFile() { Abandon(); }
+
+bool AtomicFile::Open(const std::string& targetPath) {
+    Abandon();
+    if (targetPath.empty() || targetPath.back() == '/') return false;
+    std::string pattern = targetPath + ".tmpXXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkstemp(buffer.data());
+    if (fd < 0) return false;
+    // mkstemp makes the file private; give it the mode an ordinary create would.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    std::FILE* stream = ::fdopen(fd, "wb");
+    if (stream == nullptr) {
+        ::close(fd);
+        ::unlink(buffer.data());
+        return false;
+    }
+    out.stream = stream;
+    out.failed = false;
+    target = targetPath;
+    temp = buffer.data();
+    return true;
+}
+
+bool AtomicFile::Commit() {
+    if (!out.IsOpen()) return false;
+    const bool flushed = out.Flush();
+    const bool closed = out.Close();
+    if (!flushed || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+        Abandon();
+        return false;
+    }
+    temp.clear();
+    target.clear();
+    return true;
+}
+
+void AtomicFile::Abandon() {
+    out.Close();
+    if (!temp.empty()) ::unlink(temp.c_str());
+    temp.clear();
+    target.clear();
+}
+
+// ---- paths and directories
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+std::string ModulePath() {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) return std::string();
+        if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), static_cast<std::size_t>(n));
+        if (buffer.size() >= (1u << 16)) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string ProgramDir() {
+    const std::string path = ModulePath();
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    return path.substr(0, slash + 1);
+}
+
+bool MakeDirectory(const std::string& path) { return !path.empty() && ::mkdir(path.c_str(), 0777) == 0; }
+
+bool RemoveDirectory(const std::string& path) { return IsPlainDirectory(path) && ::rmdir(path.c_str()) == 0; }
+
+bool RemoveFile(const std::string& path) {
+    struct stat st;
+    if (!LStat(path, &st) || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return LStat(path, &st);
+}
+
+bool IsPlainDirectory(const std::string& path) {
+    struct stat st;
+    return LStat(path, &st) && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return LStat(path, &st) && S_ISREG(st.st_mode);
+}
+
+bool IsSymlink(const std::string& path) {
+    struct stat st;
+    return LStat(path, &st) && S_ISLNK(st.st_mode);
+}
+
+bool ScanDirectory(const std::string& dir, std::vector<DirEntry>* entries) {
+    entries->clear();
+    if (dir.empty()) return false;
+    DIR* handle = ::opendir(dir.c_str());
+    if (handle == nullptr) return false;
+    while (const struct dirent* d = ::readdir(handle)) {
+        DirEntry entry;
+        entry.name = d->d_name;
+        struct stat st {};
+        // An entry gone between the listing and the look counts as neither
+        // file nor directory: nothing to touch.
+        if (!LStat(JoinPath(dir, entry.name), &st)) st.st_mode = 0;
+        entry.attributes = AttributesOf(entry.name, st);
+        if (S_ISREG(st.st_mode)) entry.size = static_cast<uint64_t>(st.st_size);
+        entry.changeTime = static_cast<int64_t>(st.st_ctime);
+        entry.accessTime = static_cast<int64_t>(st.st_atime);
+        entry.writeTime = static_cast<int64_t>(st.st_mtime);
+        entries->push_back(std::move(entry));
+    }
+    ::closedir(handle);
+    std::sort(entries->begin(), entries->end(),
+              [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return true;
+}
+
+std::vector<std::string> ListRegularFiles(const std::string& dir) {
+    std::vector<DirEntry> entries;
+    std::vector<std::string> names;
+    if (!ScanDirectory(dir, &entries)) return names;
+    for (const DirEntry& e : entries)
+        if ((e.attributes & (kAttrDirectory | kAttrSystem)) == 0) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace plat

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/Picture.h"
+#include "platform/Types.h"
+
+namespace plat {
+
+// One RGB565 pixel from 8-bit channels. COLORREFs and picture pixels both go
+// through here, so a key colour always lands on the value its pixels got.
+constexpr uint16_t Rgb565(uint8_t r, uint8_t g, uint8_t b) {
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+constexpr uint16_t Rgb565FromColorRef(COLORREF c) { return Rgb565(GetRValue(c), GetGValue(c), GetBValue(c)); }
+constexpr uint16_t Rgb565FromArgb(uint32_t p) { return Rgb565(ArgbR(p), ArgbG(p), ArgbB(p)); }
+// Back to 8 bits per channel, replicating the top bits so white stays white.
+constexpr uint32_t ArgbFromRgb565(uint16_t v) {
+    const uint32_t r = (v >> 11) & 0x1F, g = (v >> 5) & 0x3F, b = v & 0x1F;
+    return Argb(static_cast<uint8_t>((r << 3) | (r >> 2)), static_cast<uint8_t>((g << 2) | (g >> 4)),
+                static_cast<uint8_t>((b << 3) | (b >> 2)));
+}
+
+// An off-screen picture of 16-bit RGB565 pixels. Rows are contiguous; new
+// surfaces are zero-filled (black).
+class Surface16 {
+public:
+    // Null when the size is not positive, above kMaxPictureSide, or cannot be had.
+    static std::unique_ptr<Surface16> Create(int width, int height);
+
+    Surface16(const Surface16&) = delete;
+    Surface16& operator=(const Surface16&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Pixels from one row to the next.
+    int Pitch() const { return width; }
+    uint16_t* Row(int y) { return pixels.get() + static_cast<size_t>(y) * width; }
+    const uint16_t* Row(int y) const { return pixels.get() + static_cast<size_t>(y) * width; }
+    uint16_t Pixel(int x, int y) const { return Row(y)[x]; }
+    void SetPixel(int x, int y, uint16_t v) { Row(y)[x] = v; }
+    RECT Bounds() const { return RECT{0, 0, width, height}; }
+
+    // Fills rect (null = all of it), clipped to the surface; an empty or
+    // inverted rectangle fills nothing.
+    void Fill(const RECT* rect, uint16_t value);
+    void CopyFrom(const Surface16& other);  // same size only; false sizes are ignored
+
+    // Draws the part src of a picture 1:1 at (x, y), clipped on both sides.
+    void DrawPicture(const Picture& picture, const RECT& src, int x, int y);
+
+private:
+    Surface16(int w, int h, std::unique_ptr<uint16_t[]> p) : width(w), height(h), pixels(std::move(p)) {}
+
+    int width;
+    int height;
+    std::unique_ptr<uint16_t[]> pixels;
+};
+
+}  // namespace plat
