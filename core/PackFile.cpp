@@ -1,32 +1,14 @@
 #include "core/PackFile.h"
 
-#include <cctype>
-#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr int64_t kFirstEntry = 6;
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 CPackFile::~CPackFile() { Close(); }
-
-bool CPackFile::IsSafeName(const std::string& name) {
-    if (name.empty() || name.size() > kMaxNameLength) return false;
-    if (name == "." || name.find("..") != std::string::npos) return false;
-    for (unsigned char ch : name)
-        if (ch < 0x20 || ch == 0x7F || ch == '/' || ch == '\\') return false;
-    return true;
-}
 
 int CPackFile::Open(const char* path) {
     if (file.IsOpen() && !Close()) return 0;
@@ -85,14 +67,14 @@ bool CPackFile::CopyTo(const std::string& path, uint32_t length) {
 int CPackFile::Extract(const char* name, const char* destDir) {
     if (!file.IsOpen() || name == nullptr || destDir == nullptr) return 0;
     const std::string wanted = name;
-    if (!IsSafeName(wanted)) return 0;
+    if (!plat::IsPlainFileName(wanted)) return 0;
     if (!file.Seek(kFirstEntry)) return 0;
     std::string stored;
     for (int32_t i = 0; i < entryCount; ++i) {
         uint32_t dataLength = 0;
         if (!ReadName(&stored) || !ReadLength(&dataLength)) return 0;
-        if (EqualsNoCase(wanted, stored)) {
-            if (!IsSafeName(stored)) return 0;
+        if (plat::EqualsNoCase(wanted, stored)) {
+            if (!plat::IsPlainFileName(stored)) return 0;
             return CopyTo(std::string(destDir) + wanted, dataLength) ? 1 : 0;
         }
         // Forward only: the length is unsigned and checked against the end.
@@ -107,7 +89,7 @@ int CPackFile::ExtractAll(const char* dir) {
     for (int32_t i = 0; i < entryCount; ++i) {
         uint32_t dataLength = 0;
         if (!ReadName(&stored) || !ReadLength(&dataLength)) return 0;
-        if (!IsSafeName(stored)) return 0;
+        if (!plat::IsPlainFileName(stored)) return 0;
         if (!CopyTo(plat::JoinPath(dir, stored), dataLength)) return 0;
     }
     return 1;

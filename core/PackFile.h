@@ -30,10 +30,10 @@ public:
     int ExtractAll(const char* dir);
 
     int GetEntryCount() const { return entryCount; }
+    // The names Extract accepts: plain file names, nothing that leaves the
+    // destination directory.
+    static bool IsSafeName(const std::string& name) { return plat::IsPlainFileName(name); }
     bool IsOpen() const { return file.IsOpen(); }
-
-    // A name that can only name a file inside its directory.
-    static bool IsSafeName(const std::string& name);
 
 private:
     bool ReadName(std::string* name);

@@ -141,7 +141,11 @@ AtomicFile::~AtomicFile() { Abandon(); }
 bool AtomicFile::Open(const std::string& targetPath) {
     Abandon();
     if (targetPath.empty() || targetPath.back() == '/') return false;
-    std::string pattern = targetPath + ".tmpXXXXXX";
+    // A short hidden name in the target's directory: the rename then stays
+    // on one file system, and a target name of full length still fits.
+    const std::size_t slash = targetPath.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : targetPath.substr(0, slash + 1);
+    std::string pattern = dir + ".tmp-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkstemp(buffer.data());
@@ -184,6 +188,26 @@ void AtomicFile::Abandon() {
 }
 
 // ---- paths and directories
+
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name.size() > 255) return false;
+    if (name == "." || name.find("..") != std::string::npos) return false;
+    for (unsigned char ch : name)
+        if (ch < 0x20 || ch == 0x7F || ch == '/' || ch == '\\') return false;
+    return true;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
 
 std::string JoinPath(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;

@@ -94,6 +94,13 @@ struct DirEntry {
     int64_t writeTime = 0;
 };
 
+// A name that can only name a file inside its directory: not empty, at most
+// 255 bytes, no '/', '\\', "..", no control bytes, not ".".
+bool IsPlainFileName(const std::string& name);
+// File names compared as the cache compares them: ASCII letters without
+// regard to case.
+bool EqualsNoCase(const std::string& a, const std::string& b);
+
 // "dir" + "/" + "name", without doubling a trailing '/'.
 std::string JoinPath(const std::string& dir, const std::string& name);
 

@@ -65,8 +65,7 @@ private:
 
     Sound* Find(int sound);
     const Sound* Find(int sound) const;
-    // Moves one playing sound on by frames; answers how many of them it
-    // played from its old position before a one-shot ended.
+    // Moves one playing sound on by frames, wrapping or ending it.
     static void Step(Sound& s, std::size_t frames);
 
     int channels;

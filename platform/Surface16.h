@@ -46,7 +46,7 @@ public:
     // Fills rect (null = all of it), clipped to the surface; an empty or
     // inverted rectangle fills nothing.
     void Fill(const RECT* rect, uint16_t value);
-    void CopyFrom(const Surface16& other);  // same size only; false sizes are ignored
+    void CopyFrom(const Surface16& other);  // does nothing when the sizes differ
 
     // Draws the part src of a picture 1:1 at (x, y), clipped on both sides.
     void DrawPicture(const Picture& picture, const RECT& src, int x, int y);

@@ -171,8 +171,7 @@ TEST_P(PackFileLengths, OversizedLengthFailsTheCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PackFileLengths,
-                         ::testing::Values(LengthPatch{"name length 256", 1, false, 0, 256},
-                                           LengthPatch{"name length max", 1, false, 0, 0xFFFFFFFFu},
+                         ::testing::Values(LengthPatch{"name length max", 1, false, 0, 0xFFFFFFFFu},
                                            LengthPatch{"name past the end", 2, false, 1, 0},
                                            LengthPatch{"data past the end", 1, true, 1, 0},
                                            LengthPatch{"data length max", 1, true, 0, 0xFFFFFFFFu},
@@ -183,6 +182,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackFileLengths,
                                  if (ch == ' ') ch = '_';
                              return n;
                          });
+
+TEST_F(PackFileTest, NamesLongerThan255BytesAreDamage) {
+    const std::string longest(255, 'n');
+    ASSERT_EQ(pk.Open(Write({{longest, Bytes("ok")}, {"b.png", Bytes("b")}}).c_str()), 1);
+    EXPECT_EQ(pk.Extract("b.png", cache.c_str()), 1);
+    EXPECT_EQ(pk.Extract(longest.c_str(), cache.c_str()), 1);
+
+    // A well-formed 256-byte name with plenty of file behind it.
+    const std::string tooLong(256, 'n');
+    CPackFile p;
+    ASSERT_EQ(p.Open(Write({{"a.png", Bytes("a")}, {tooLong, Bytes(std::string(1000, 'd'))}, {"c.png", Bytes("c")}})
+                         .c_str()),
+              1);
+    EXPECT_EQ(p.Extract("a.png", cache.c_str()), 1);
+    EXPECT_EQ(p.Extract("c.png", cache.c_str()), 0);
+    EXPECT_EQ(p.Extract(tooLong.c_str(), cache.c_str()), 0);
+}
 
 TEST_F(PackFileTest, DataLengthReachingExactlyTheEndIsFine) {
     ASSERT_EQ(pk.Open(Write(ThreeEntries()).c_str()), 1);

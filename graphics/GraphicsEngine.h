@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/LinkedList.h"
+#include "core/PackFile.h"
+#include "graphics/ImageSurface.h"
+#include "platform/Types.h"
+
+namespace plat {
+class Display;
+class Font;
+class Platform;
+class Surface16;
+class Window;
+}  // namespace plat
+
+// The display, the image table and everything drawn: images are off-screen
+// surfaces addressed by small integer ids, drawn into the back buffer, which
+// Present shows.
+class CGraphicsEngine {
+public:
+    static constexpr int InvalidId = -1;
+
+    // Without a platform the engine can only answer IsPointInRect.
+    CGraphicsEngine();
+    explicit CGraphicsEngine(plat::Platform& host);
+    virtual ~CGraphicsEngine();
+    CGraphicsEngine(const CGraphicsEngine&) = delete;
+    CGraphicsEngine& operator=(const CGraphicsEngine&) = delete;
+
+    // ---- display ----
+    // 1, or 0 when there is no platform or window, or the display or back
+    // buffer cannot be made.
+    int Init(plat::Window* window, int fullscreen, int width, int height, int bitsPerPixel);
+    // 0 when all went well, else the number of the step that failed.
+    int CreateDisplaySurfaces();
+    int Present();
+    int ClearBackBuffer(uint32_t value);
+    int ClearScreen();
+    int Shutdown();
+    void SetCacheDir(const std::string& path) { cacheDir = path; }
+    void SetProgramDir(const std::string& path) { programDir = path; }
+    const std::string& GetCacheDir() const { return cacheDir; }
+
+    // ---- images ----
+    // directory null: the picture comes through the image cache.
+    int LoadImage(const char* directory, const std::string& name);
+    int LoadImage(const std::string& name) { return LoadImage(nullptr, name); }
+    virtual int LoadImageRotated(const char* directory, const std::string& name, int angle);
+    int CreateBlankImage(int width, int height);
+    CImageSurface* FindImage(int id) const;
+    CImageSurface* FindImageByName(const std::string& name) const;
+    int FreeImage(int id);
+    int FreeAllImages();
+    int GetImageWidth(int id) const;
+    int GetImageHeight(int id) const;
+    int SetColorKey(int id, COLORREF colour);
+    int GetImageCount() const { return images.GetCount(); }
+
+    // ---- drawing ----
+    // src null: the whole image; dst null: the whole back buffer.
+    int DrawImage(int id, const RECT* src, const RECT* dst, int keyed);
+    int DrawText(std::string_view text, int x, int y, int target = InvalidId);
+    void SetTextColor(COLORREF colour) { textColor = colour; }
+    COLORREF GetTextColor() const { return textColor; }
+    SIZE& GetTextExtent(SIZE& size, std::string_view text) const;
+    // Every edge belongs to the rectangle.
+    static int IsPointInRect(RECT rect, int x, int y);
+
+    // ---- cache and pack ----
+    int IsInCache(const std::string& name) const;
+    // The cached file's real name (Linux names tell case apart); false when
+    // the cache holds none that matches without regard to case.
+    bool FindInCache(const std::string& name, std::string* realName) const;
+    int OpenPack(const std::string& path) { return imagePack.Open(path.c_str()); }
+    int ClosePack() { return imagePack.Close(); }
+
+    // ---- for the screens and the tests ----
+    plat::Surface16* GetBackBuffer() const { return backBuffer.get(); }
+    plat::Display* GetDisplay() const { return display.get(); }
+    const plat::Font* GetFont() const { return font.get(); }
+    void SetFont(std::unique_ptr<plat::Font> newFont);
+
+private:
+    int NextId() const;
+    void ShowError(const char* text) const;
+    // Loads name into record through the cache; false leaves no trace in the table.
+    bool LoadThroughCache(CImageSurface& record, const std::string& name, int angle, bool rotated);
+    bool Decode(CImageSurface& record, const std::string& path, int angle, bool rotated);
+
+    CPackFile imagePack;
+    plat::Platform* host = nullptr;
+    std::unique_ptr<plat::Display> display;     // stands where the primary surface stood
+    std::unique_ptr<plat::Surface16> backBuffer;
+    plat::Window* window = nullptr;
+    int fullscreen = 0;
+    int bitsPerPixel = 0;
+    int width = 0;
+    int height = 0;
+    RECT windowRect{};
+    RECT presentRect{};
+    RECT backBufferRect{};
+    CLinkedList<CImageSurface> images;
+    std::string cacheDir;
+    std::string programDir;
+    COLORREF textColor = 0;
+    std::unique_ptr<plat::Font> font;
+};

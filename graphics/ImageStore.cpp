@@ -1,0 +1,155 @@
+// The image table: loading through the image cache and pack, sharing by
+// name, ids, release, sizes and colour keys.
+#include <memory>
+#include <new>
+
+#include "graphics/GraphicsEngine.h"
+#include "platform/Files.h"
+
+namespace {
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int CGraphicsEngine::NextId() const {
+    int highest = -1;
+    for (const CImageSurface* record : images)
+        if (record != nullptr && record->GetId() > highest) highest = record->GetId();
+    return highest + 1;
+}
+
+CImageSurface* CGraphicsEngine::FindImage(int id) const {
+    for (CImageSurface* record : images) {
+        if (record == nullptr) {
+            ShowError("pSurface == NULL");
+            return nullptr;
+        }
+        if (record->GetId() == id) return record;
+    }
+    return nullptr;
+}
+
+CImageSurface* CGraphicsEngine::FindImageByName(const std::string& name) const {
+    if (name.empty()) return nullptr;  // blank images have no name to find
+    for (CImageSurface* record : images) {
+        if (record == nullptr) return nullptr;
+        if (EqualsNoCase(record->GetName(), name)) return record;
+    }
+    return nullptr;
+}
+
+bool CGraphicsEngine::FindInCache(const std::string& name, std::string* realName) const {
+    if (cacheDir.empty()) return false;
+    for (const std::string& entry : plat::ListRegularFiles(cacheDir)) {
+        if (!entry.empty() && entry[0] == '.') continue;  // hidden
+        if (EqualsNoCase(entry, name)) {
+            if (realName) *realName = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
+int CGraphicsEngine::IsInCache(const std::string& name) const { return FindInCache(name, nullptr) ? 1 : 0; }
+
+bool CGraphicsEngine::Decode(CImageSurface& record, const std::string& path, int angle, bool rotated) {
+    return rotated ? record.LoadFileRotated(path, angle) != 0 : record.LoadFile(path, host) != 0;
+}
+
+bool CGraphicsEngine::LoadThroughCache(CImageSurface& record, const std::string& name, int angle, bool rotated) {
+    if (!CPackFile::IsSafeName(name) || cacheDir.empty()) return false;
+    std::string real;
+    const bool wasCached = FindInCache(name, &real);
+    if (!wasCached) {
+        if (!imagePack.Extract(name.c_str(), cacheDir.c_str())) return false;
+        if (!FindInCache(name, &real)) return false;
+    }
+    if (Decode(record, cacheDir + real, angle, rotated)) return true;
+    if (!wasCached) return false;
+    // A damaged leftover of an earlier run: take the picture out once more.
+    plat::RemoveFile(cacheDir + real);
+    if (!imagePack.Extract(name.c_str(), cacheDir.c_str())) return false;
+    if (!FindInCache(name, &real)) return false;
+    return Decode(record, cacheDir + real, angle, rotated);
+}
+
+int CGraphicsEngine::LoadImage(const char* directory, const std::string& name) {
+    if (CImageSurface* existing = FindImageByName(name)) return existing->GetId();
+    std::unique_ptr<CImageSurface> record(new (std::nothrow) CImageSurface);
+    if (!record) return InvalidId;
+    record->SetName(name);  // the fold of the hero's sheet goes by it
+    if (directory != nullptr) {
+        if (!CPackFile::IsSafeName(name) || !record->LoadFile(std::string(directory) + name, host)) return InvalidId;
+    } else if (!LoadThroughCache(*record, name, 0, false)) {
+        return InvalidId;
+    }
+    const int id = NextId();
+    if (!images.Add(record.get())) return InvalidId;
+    CImageSurface* added = record.release();
+    added->SetId(id);
+    return id;
+}
+
+int CGraphicsEngine::LoadImageRotated(const char* directory, const std::string& name, int angle) {
+    std::unique_ptr<CImageSurface> record(new (std::nothrow) CImageSurface);
+    if (!record) return InvalidId;
+    if (directory != nullptr) {
+        if (!CPackFile::IsSafeName(name) || !record->LoadFileRotated(std::string(directory) + name, angle)) return InvalidId;
+    } else if (!LoadThroughCache(*record, name, angle, true)) {
+        return InvalidId;
+    }
+    record->SetName(name);
+    const int id = NextId();
+    if (!images.Add(record.get())) return InvalidId;
+    record.release()->SetId(id);
+    return id;
+}
+
+int CGraphicsEngine::CreateBlankImage(int w, int h) {
+    std::unique_ptr<CImageSurface> record(new (std::nothrow) CImageSurface);
+    if (!record || !record->Create(w, h)) return InvalidId;
+    const int id = NextId();
+    if (!images.Add(record.get())) return InvalidId;
+    record.release()->SetId(id);
+    return id;
+}
+
+int CGraphicsEngine::FreeImage(int id) {
+    int index = 0;
+    for (CImageSurface* record : images) {
+        if (record != nullptr && record->GetId() == id) return images.RemoveAt(index);
+        ++index;
+    }
+    return 0;
+}
+
+int CGraphicsEngine::FreeAllImages() {
+    images.RemoveAll();
+    return 1;
+}
+
+int CGraphicsEngine::GetImageWidth(int id) const {
+    const CImageSurface* record = FindImage(id);
+    return record ? record->GetWidth() : -1;
+}
+
+int CGraphicsEngine::GetImageHeight(int id) const {
+    const CImageSurface* record = FindImage(id);
+    return record ? record->GetHeight() : -1;
+}
+
+int CGraphicsEngine::SetColorKey(int id, COLORREF colour) {
+    CImageSurface* record = FindImage(id);
+    if (record == nullptr) return 0;
+    return record->SetColorKey(colour);
+}

@@ -1,0 +1,120 @@
+// One frame of the game: input, the current screen's handler, the quit point,
+// the play overlays, presentation and measurement.
+#include "core/FrameTimer.h"
+#include "graphics/GraphicsEngine.h"
+#include "input/InputEngine.h"
+#include "shell/Game.h"
+
+namespace {
+
+constexpr float kEndScreenSeconds = 3.0f;
+constexpr int kLastLevel = 5;
+
+bool ShowsStatusBar(int state) { return state == StatePlay || state == StateTeleport; }
+
+}  // namespace
+
+int CGame::RunFrame() {
+    input->Update();
+
+    switch (state) {
+    case StateMainMenu:
+        UpdateMainMenu();
+        break;
+    case StateCredits:
+        UpdateCredits();
+        break;
+    case StatePlay:
+        UpdatePlay();
+        break;
+    case StatePictureView:
+        UpdatePictureView();
+        break;
+    case StateTextBox:
+        UpdateTextBox();
+        break;
+    case StateTeleport:
+        UpdateTeleport();
+        break;
+    case StateLoadLevel:
+        if (RunLoadLevelFrame()) return 1;
+        break;
+    case StateLevelComplete:
+        if (RunLevelCompleteFrame()) return 1;
+        break;
+    case StateGameOver:
+        RunGameOverFrame();
+        break;
+    case StateFinalInfo:
+        UpdateFinalInfoScreen();
+        break;
+    // The load/save window, the control screen, the inventory and the
+    // close-up screen are not in the game yet; nothing can enter their states.
+    default:
+        break;
+    }
+
+    if (quitRequested) return Quit();
+
+    if (bannerVisible && ShowsStatusBar(state)) DrawItemBanner();
+    if (ShowsStatusBar(state) && !DrawStatusBar()) {
+        quitRequested = 1;
+        return 0;
+    }
+    if (state != StateLevelComplete && state != StateGameOver) graphics->Present();
+    frameTimer->Tick();
+    return 1;
+}
+
+int CGame::RunLoadLevelFrame() {
+    StopRoomSounds();
+    graphics->ClearScreen();
+    loadingImage = graphics->LoadImage(nullptr, "loading.jpg");
+    if (loadingImage == -1) {
+        quitRequested = 1;
+        return 0;
+    }
+    const int width = graphics->GetImageWidth(loadingImage);
+    const int height = graphics->GetImageHeight(loadingImage);
+    const int left = (640 - width) / 2;
+    const int top = (480 - height) / 2;
+    RECT dest{left, top, left + width, top + height};
+    graphics->DrawImage(loadingImage, nullptr, &dest, 0);
+    graphics->Present();
+    ReleaseLevel();
+    if (!LoadLevel(level, 0)) {
+        quitRequested = 1;
+        return 0;
+    }
+    state = StatePlay;
+    return 1;
+}
+
+int CGame::RunLevelCompleteFrame() {
+    if (screenTimer == 0.0f) {
+        DrawLevelCompleteScreen();
+        return 0;
+    }
+    screenTimer += frameTimer->GetFrameTime();
+    if (screenTimer <= kEndScreenSeconds) return 0;
+    ReleaseLevelCompleteScreen();
+    ++level;
+    if (level <= kLastLevel) {
+        state = StateLoadLevel;
+        return 0;
+    }
+    if (InitFinalInfoScreen()) return 1;
+    quitRequested = 1;
+    return 0;
+}
+
+void CGame::RunGameOverFrame() {
+    if (screenTimer == 0.0f) {
+        DrawGameOverScreen();
+        return;
+    }
+    screenTimer += frameTimer->GetFrameTime();
+    if (screenTimer <= kEndScreenSeconds) return;
+    ReleaseGameOverScreen();
+    if (!InitMainMenu()) quitRequested = 1;
+}

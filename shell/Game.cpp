@@ -1,0 +1,30 @@
+#include "shell/Game.h"
+
+#include <cstdio>
+
+// Complete types for the lists' destructors.
+#include "actors/ActionMenu.h"
+#include "actors/Actor.h"
+
+CGame* g_game = nullptr;
+
+CGame::CGame() = default;
+
+// The lists go in reverse order of construction, each with its payloads.
+// Engines, hero and frame timer are released by the shutdown, not here.
+CGame::~CGame() = default;
+
+void CGame::SetWindow(plat::Platform* host, plat::Window* mainWindow) {
+    instance = host;
+    window = mainWindow;
+    windowBound = 1;
+}
+
+// A path cut short would name another directory, so the whole path is kept.
+void CGame::SetProgramDir(const std::string& dir) { programDir = dir; }
+
+void CGame::ReportError(const char* message) {
+    if (message == nullptr || message[0] == '\0') return;
+    std::fprintf(stderr, "%s\n", message);
+    std::fflush(stderr);
+}

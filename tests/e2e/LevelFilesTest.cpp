@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "E2eSupport.h"
+#include "actors/UsableActor.h"
+#include "objects/PickupItem.h"
+#include "objects/RopeVariant.h"
+#include "objects/Teleporter.h"
+#include "support/ScratchDir.h"
+#include "tools/levels/LevelArt.h"
+#include "tools/levels/LevelChecker.h"
+#include "tools/levels/LevelFiles.h"
+
+namespace {
+
+using e2e::GameCatalogue;
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& what) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(what) != std::string::npos; });
+}
+
+TEST(Levels, EveryLevelPassesTheChecker) {
+    for (int n = 1; n <= gen::kLevelCount; ++n) {
+        const gen::LevelDesign level = gen::BuildLevel(n);
+        EXPECT_EQ(level.number, n);
+        EXPECT_GE(level.rooms.size(), 2u);
+        const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+}
+
+// Each level has what the road through it uses: walls, ladders, ropes, food,
+// carried items, a teleport between rooms and an exit.
+TEST(Levels, EveryLevelHoldsTheObjectsOfItsRoad) {
+    for (int n = 1; n <= gen::kLevelCount; ++n) {
+        const gen::LevelDesign level = gen::BuildLevel(n);
+        int ladders = 0, ropes = 0, food = 0, items = 0, teleports = 0, exits = 0, walls = 0;
+        for (const gen::LevelRoom& room : level.rooms) {
+            walls += static_cast<int>(room.walls.size());
+            for (const auto& a : room.actors) {
+                ladders += a->GetType() == TypeLadderZone;
+                ropes += a->GetType() == TypeRope;
+                if (CPickupItem* item = CPickupItem::FromActor(a.get())) {
+                    const std::string& name = item->GetName();
+                    (name == "Milk" || name == "Cake" || name == "Hamburger" ? food : items) += 1;
+                }
+                if (a->GetType() == TypeTeleporter)
+                    (static_cast<CTeleporter*>(a.get())->GetLinkActors().GetCount() ? teleports : exits) += 1;
+            }
+        }
+        EXPECT_GE(walls, 2 * static_cast<int>(level.rooms.size())) << n;
+        EXPECT_GE(ladders, 1) << n;
+        EXPECT_GE(ropes, 1) << n;
+        EXPECT_GE(food, 1) << n;
+        EXPECT_GE(items, 1) << n;
+        EXPECT_GE(teleports, 1) << n;
+        EXPECT_EQ(exits, 1) << n;
+    }
+}
+
+// The level-1 set-up appends its objects after 20 actors of room 1 and fires
+// its 12th, which a trigger shows.
+TEST(Levels, Level1FirstRoomKeepsTheSetUpsPositions) {
+    const gen::LevelDesign level = gen::BuildLevel(1);
+    ASSERT_EQ(level.rooms[0].actors.size(), 20u);
+    CActor* twelfth = level.rooms[0].actors[11].get();
+    EXPECT_EQ(twelfth->GetType(), TypeRopeVariant);
+    EXPECT_EQ(twelfth->IsHidden(), 1);
+    EXPECT_GE(level.menus.size(), 3u);
+}
+
+// A level with one room: a sign, a destination and a pad to it, and an exit.
+gen::LevelDesign SmallLevel(int number) {
+    gen::LevelDesign level;
+    level.number = number;
+    level.heroX = 40;
+    level.heroY = gen::kHeroOnFloorY;
+    for (int m = 0; m < 7; ++m) level.AddMenu({{"Use", MenuItemEnabled}, {"Read", MenuItemEnabled}});
+    for (int r = 0; r < 2; ++r) {
+        gen::LevelRoom room;
+        room.background = gen::BuildLevel(1).rooms[r].background;
+        room.walls.push_back(RECT{0, 438, 640, 479});
+        room.Add(gen::MakeSign(RECT{28, 397, 63, 437}, 1, "Hello"));
+        room.Add(gen::MakeDestination(60, 395));
+        room.Add(gen::MakeTeleporter(RECT{500, 398, 540, 437}, r == 0 ? 2 : 0, r == 0 ? 2 : 0));
+        for (int i = 0; i < 10; ++i) room.Add(gen::MakeVine(RECT{100 + 10 * i, 60, 106 + 10 * i, 90}, 0));
+        level.rooms.push_back(std::move(room));
+    }
+    return level;
+}
+
+// A type the level files use without a class of their own here.
+class TaggedActor : public CActor {
+public:
+    explicit TaggedActor(int code) { type = code; }
+    void OnContact(CActor*, CFrameTimer*) override {}
+};
+
+TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
+    ASSERT_TRUE(gen::CheckLevel(SmallLevel(2), GameCatalogue()).empty());
+
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(gen::LevelDesign&)> spoil;
+        const char* expected;
+    } const cases[] = {
+        {"interface picture as background", 2, [](gen::LevelDesign& l) { l.rooms[0].background = "main_menu.jpg"; },
+         "interface picture"},
+        {"hero picture on an object", 2, [](gen::LevelDesign& l) {
+             l.rooms[0].actors[0]->SetImageName(gen::InterfacePictureNames().back()); }, "interface picture"},
+        {"picture not in the pack", 2, [](gen::LevelDesign& l) { l.rooms[1].actors[2]->SetImageName("nope.png"); },
+         "not in the pack"},
+        {"sound not in the pack", 2, [](gen::LevelDesign& l) { l.rooms[0].actors[2]->SetSoundName("nope.wav"); },
+         "not in the pack"},
+        {"name leaving its directory", 2, [](gen::LevelDesign& l) { l.rooms[0].background = "../g.pk"; },
+         "unsafe file name"},
+        {"menu beyond the level's", 2, [](gen::LevelDesign& l) {
+             static_cast<CUsableActor*>(l.rooms[0].actors[0].get())->SetMenuIndex(8); }, "menu 8 is missing"},
+        {"targeted object without menu", 2, [](gen::LevelDesign& l) {
+             static_cast<CUsableActor*>(l.rooms[0].actors[0].get())->SetMenuIndex(0); }, "has no menu"},
+        {"link to a missing actor", 2, [](gen::LevelDesign& l) {
+             static_cast<CUsableActor*>(l.rooms[1].actors[0].get())->AddLink(2, 99); }, "link to missing actor"},
+        {"teleporter to something else", 2, [](gen::LevelDesign& l) {
+             auto* pad = static_cast<CTeleporter*>(l.rooms[0].actors[2].get());
+             pad->GetLinkActors().RemoveAll();
+             pad->GetLinkRooms().RemoveAll();
+             pad->AddLink(2, 1); }, "does not lead to a teleport destination"},
+        {"no exit", 2, [](gen::LevelDesign& l) {
+             static_cast<CTeleporter*>(l.rooms[1].actors[2].get())->AddLink(2, 2); }, "no exit"},
+        {"tag without a class", 2, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(13)); },
+         "has no class"},
+        {"plain pit on level 5", 5, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(TypePit)); },
+         "plain pit"},
+        {"too few menus for the set-up", 3, [](gen::LevelDesign& l) { l.menus.resize(6); }, "names menu 7"},
+        {"five rooms", 2, [](gen::LevelDesign& l) {
+             for (int i = 0; i < 3; ++i) l.rooms.push_back(std::move(SmallLevel(2).rooms[0])); }, "room count"},
+        {"level 1 first room too short", 1, [](gen::LevelDesign& l) { l.rooms[0].actors.resize(11); },
+         "at least 12 actors"},
+        {"item without picture", 2, [](gen::LevelDesign& l) {
+             l.rooms[0].Add(gen::MakeItem("Key", "", RECT{1, 1, 9, 9}, "")); }, "without a picture"},
+        {"pad smaller than the hero", 2, [](gen::LevelDesign& l) {
+             l.rooms[1].actors[2]->SetRect(500, 420, 540, 437); }, "too small"},
+        {"hero outside the play field", 2, [](gen::LevelDesign& l) { l.heroY = 450; }, "outside the play field"},
+    };
+    for (const Case& c : cases) {
+        gen::LevelDesign level = SmallLevel(c.level);
+        c.spoil(level);
+        const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
+        EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": "
+                                                   << (problems.empty() ? "no problem found" : problems.front());
+    }
+}
+
+// The generator refuses to write a level the checker refuses, and writes the
+// same bytes every time.
+TEST(LevelFiles, WrittenTwiceAlike) {
+    ScratchDir a, b;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(gen::WriteLevels(a.path(), GameCatalogue(), &problems)) << problems.front();
+    ASSERT_TRUE(gen::WriteLevels(b.path(), GameCatalogue(), &problems));
+    for (int n = 1; n <= gen::kLevelCount; ++n) {
+        const std::string bytes = ScratchDir::ReadAll(a / gen::LevelFileName(n));
+        EXPECT_GT(bytes.size(), 100u);
+        EXPECT_EQ(bytes, ScratchDir::ReadAll(b / gen::LevelFileName(n))) << n;
+    }
+    gen::Catalogue empty;
+    ScratchDir c;
+    problems.clear();
+    EXPECT_FALSE(gen::WriteLevels(c.path(), empty, &problems));
+    EXPECT_FALSE(problems.empty());
+    EXPECT_FALSE(harness::Exists(c / "level1.lvl"));
+}
+
+// Every generated level loads into the game as designed.
+TEST(LevelFiles, EveryLevelLoadsIntoTheGame) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    CGame& game = h.Game();
+    ASSERT_EQ(game.NewGame(), 1);  // makes the hero
+    for (int n = 1; n <= gen::kLevelCount; ++n) {
+        const gen::LevelDesign design = gen::BuildLevel(n);
+        game.ReleaseLevel();
+        ASSERT_EQ(game.LoadLevel(n, 0), 1) << n;
+        EXPECT_EQ(game.level, n);
+        ASSERT_EQ(game.roomCount, static_cast<int>(design.rooms.size()));
+        EXPECT_EQ(game.actionMenus.GetCount(), static_cast<int>(design.menus.size()));
+        EXPECT_EQ(game.hero->GetRect().left, design.heroX);
+        EXPECT_EQ(game.hero->GetRect().top, design.heroY);
+        for (int r = 0; r < game.roomCount; ++r) {
+            EXPECT_NE(game.roomBackgrounds[r], -1);
+            EXPECT_EQ(game.roomWalls[r].GetCount(), static_cast<int>(design.rooms[r].walls.size()));
+            // The set-up may append objects of its own after the file's.
+            ASSERT_GE(game.roomActors[r].GetCount(), static_cast<int>(design.rooms[r].actors.size()));
+            for (std::size_t i = 0; i < design.rooms[r].actors.size(); ++i) {
+                CActor* loaded = game.GetActor(r, static_cast<int>(i));
+                const CActor& made = *design.rooms[r].actors[i];
+                ASSERT_NE(loaded, nullptr);
+                EXPECT_EQ(loaded->GetType(), made.GetType());
+                EXPECT_EQ(loaded->GetRect().left, made.GetRect().left);
+                EXPECT_EQ(loaded->GetRect().bottom, made.GetRect().bottom);
+                EXPECT_EQ(loaded->IsHidden(), made.IsHidden());
+                if (!made.GetImageName().empty()) {
+                    EXPECT_NE(loaded->GetImageId(), -1);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+#include "core/FrameTimer.h"
+#include "graphics/GraphicsEngine.h"
+#include "objects/PickupItem.h"
+#include "objects/TeleportDestination.h"
+#include "objects/Teleporter.h"
+
+// Objects drawing themselves through the game's own engines.
+namespace {
+
+using namespace e2e;
+
+class ObjectDrawing : public ::testing::Test {
+protected:
+    harness::Harness h;
+    CGame* game = nullptr;
+
+    void SetUp() override {
+        ASSERT_EQ(h.Start(), harness::kRunning);
+        game = &h.Game();
+    }
+
+    uint16_t Shown(int x, int y) {
+        game->graphics->Present();
+        return h.RawPixel(x, y);
+    }
+};
+
+// A 40 x 20 picture in a 45 x 45 slot: 45 wide, 22 high, 11 rows down.
+TEST_F(ObjectDrawing, PickupItemKeepsThePicturesAspect) {
+    const int wide = game->graphics->CreateBlankImage(40, 20);  // black: new surfaces are zero-filled
+    ASSERT_NE(wide, -1);
+    CPickupItem item;
+    item.SetImageId(wide);
+    item.SetRect(100, 100, 145, 145);
+    game->graphics->ClearBackBuffer(0xFFFF);
+    ASSERT_EQ(item.Update(*game->graphics, *game->sound, *game->frameTimer), 1);
+    EXPECT_EQ(Shown(120, 110), 0xFFFF);
+    EXPECT_EQ(Shown(120, 111), 0);
+    EXPECT_EQ(Shown(100, 132), 0);
+    EXPECT_EQ(Shown(144, 120), 0);
+    EXPECT_EQ(Shown(120, 133), 0xFFFF);
+
+    CPickupItem none;
+    EXPECT_EQ(none.Update(*game->graphics, *game->sound, *game->frameTimer), 0);
+}
+
+// The pads draw the current cell of their sheets into their own rectangles.
+TEST_F(ObjectDrawing, TeleportPadsDrawTheirCells) {
+    CTeleporter pad;
+    pad.SetImageId(game->graphics->LoadImage(nullptr, gen::kTeleporterPicture));
+    game->graphics->SetColorKey(pad.GetImageId(), ColorKeyTopLeftPixel);
+    pad.SetRect(200, 200, 234, 234);
+    CTeleportDestination dest;
+    dest.SetImageId(game->graphics->LoadImage(nullptr, gen::kDestinationPicture));
+    game->graphics->SetColorKey(dest.GetImageId(), ColorKeyTopLeftPixel);
+    dest.SetRect(300, 200, 334, 234);
+    dest.Start(1);
+    game->graphics->ClearBackBuffer(0);
+    ASSERT_EQ(pad.Update(*game->graphics, *game->sound, *game->frameTimer), 1);
+    ASSERT_EQ(dest.Update(*game->graphics, *game->sound, *game->frameTimer), 1);
+    // At 1/30 s the pad shows cell 0 and the destination cell 28: the same
+    // size, so every pixel of the cell lands unscaled.
+    const RECT cell = dest.GetSourceRect();
+    EXPECT_EQ(cell.left, 34 * (28 % 6));
+    EXPECT_EQ(Shown(217, 232), PicturePixel565(gen::kTeleporterPicture, 17, 32));
+    EXPECT_EQ(Shown(317, 217), PicturePixel565(gen::kDestinationPicture, cell.left + 17, cell.top + 17));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "graphics/RotatableBitmap.h"
+
+namespace {
+
+// 3 x 2, every pixel different, alpha = its index so it can be followed.
+CRotatableBitmap ThreeByTwo() {
+    CRotatableBitmap b;
+    b.Reset(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const int i = y * 3 + x;
+            b.At(x, y) = plat::Argb(static_cast<uint8_t>(10 + i), static_cast<uint8_t>(20 + i),
+                                    static_cast<uint8_t>(30 + i), static_cast<uint8_t>(i));
+        }
+    return b;
+}
+
+struct TurnCase {
+    int angle;
+    int result;
+    int width, height;
+    // where the source's top-left (index 0) and bottom-right (index 5) land
+    int tlX, tlY, brX, brY;
+};
+
+class Rotate : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(Rotate, TurnsByTheBandOfTheAngle) {
+    const TurnCase& c = GetParam();
+    CRotatableBitmap b = ThreeByTwo();
+    const CRotatableBitmap before = ThreeByTwo();
+    EXPECT_EQ(b.Rotate(c.angle, RGB(1, 2, 3)), c.result) << c.angle;
+    // The work copy is made for every angle, refused ones too.
+    EXPECT_EQ(b.workBitmap.pixels, before.pixels);
+    if (c.result == -1) {
+        EXPECT_EQ(b.rotated[0], 0);
+        EXPECT_EQ(b.pixels, before.pixels);
+        return;
+    }
+    EXPECT_EQ(b.rotated[0], 1);
+    EXPECT_EQ(b.rotated[1], 1);
+    ASSERT_EQ(b.width, c.width);
+    ASSERT_EQ(b.height, c.height);
+    EXPECT_EQ(b.At(c.tlX, c.tlY), before.At(0, 0));
+    EXPECT_EQ(b.At(c.brX, c.brY), before.At(2, 1));
+    // A quarter turn moves every pixel, alpha and all: nothing of the background is left.
+    std::vector<uint32_t> sortedBefore = before.pixels, sortedAfter = b.pixels;
+    std::sort(sortedBefore.begin(), sortedBefore.end());
+    std::sort(sortedAfter.begin(), sortedAfter.end());
+    EXPECT_EQ(sortedBefore, sortedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, Rotate,
+                         ::testing::Values(TurnCase{1, 0, 3, 2, 0, 0, 2, 1}, TurnCase{45, 0, 3, 2, 0, 0, 2, 1},
+                                           TurnCase{316, 0, 3, 2, 0, 0, 2, 1}, TurnCase{359, 0, 3, 2, 0, 0, 2, 1},
+                                           TurnCase{46, 1, 2, 3, 1, 0, 0, 2}, TurnCase{90, 1, 2, 3, 1, 0, 0, 2},
+                                           TurnCase{135, 1, 2, 3, 1, 0, 0, 2}, TurnCase{136, 0, 3, 2, 2, 1, 0, 0},
+                                           TurnCase{225, 0, 3, 2, 2, 1, 0, 0}, TurnCase{226, 1, 2, 3, 0, 2, 1, 0},
+                                           TurnCase{270, 1, 2, 3, 0, 2, 1, 0}, TurnCase{315, 1, 2, 3, 0, 2, 1, 0},
+                                           TurnCase{0, -1, 0, 0, 0, 0, 0, 0}, TurnCase{-90, -1, 0, 0, 0, 0, 0, 0},
+                                           TurnCase{360, -1, 0, 0, 0, 0, 0, 0}));
+
+TEST(RotateSquare, QuarterTurnOfASquareKeepsTheSizeAndAnswersZero) {
+    CRotatableBitmap b;
+    b.Reset(2, 2);
+    b.At(0, 0) = 1;
+    b.At(1, 0) = 2;
+    b.At(0, 1) = 3;
+    b.At(1, 1) = 4;
+    EXPECT_EQ(b.Rotate(90, 0), 0);
+    // Clockwise: the left column becomes the top row, read upwards.
+    EXPECT_EQ(b.pixels, (std::vector<uint32_t>{3, 1, 4, 2}));
+}
+
+TEST(RotateTransform, ElementaryOperationsComposeToTheQuarterTurns) {
+    int ax = 1, ay = 0, bx = 0, by = 1, ox = 0, oy = 0;
+    CRotatableBitmap::SwapTransformAxes(ax, ay, bx, by, ox, oy);
+    CRotatableBitmap::FlipTransformX(ax, ay, bx, by, ox, oy);
+    EXPECT_EQ((std::vector<int>{ax, ay, bx, by, ox, oy}), (std::vector<int>{0, -1, 1, 0, 1, 0}));
+    ax = 1, ay = 0, bx = 0, by = 1, ox = 0, oy = 0;
+    CRotatableBitmap::SwapTransformAxes(ax, ay, bx, by, ox, oy);
+    CRotatableBitmap::FlipTransformY(ax, ay, bx, by, ox, oy);
+    EXPECT_EQ((std::vector<int>{ax, ay, bx, by, ox, oy}), (std::vector<int>{0, 1, -1, 0, 0, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "PlayRoom.h"
+
+namespace worldtest {
+namespace {
+
+class MenuInPlay : public PlayRoom {
+protected:
+    void SetUp() override {
+        PlayRoom::SetUp();
+        menu = AddMenu({{"Use", MenuItemEnabled}, {"Look", MenuItemEnabled}, {"Pull", MenuItemEnabled}});
+        linked = AddProbe(TypeWall, {400, 400, 410, 410});
+        thing = Add(std::make_unique<ProbeUsable>(TypeUsableActor, RECT{95, 95, 125, 135}));
+        thing->SetMenuIndex(1);
+        thing->SetMenu(menu);
+        thing->AddLink(1, 1);
+        thing->SetText("A dusty crate.");
+        g->target = thing;
+        g->currentMenu = menu;
+        hero->SetState(HeroInMenu);
+        menu->Reset();
+    }
+    void Press(int key) {
+        Hold(key);
+        g->UpdatePlay();
+        Let(key);
+    }
+    CActionMenu* menu = nullptr;
+    ProbeActor* linked = nullptr;
+    ProbeUsable* thing = nullptr;
+};
+
+TEST_F(MenuInPlay, ArrowsMoveTheHighlightAndUpWinsOverReturn) {
+    Press(kDown);
+    EXPECT_EQ(menu->GetSelection(), 1);
+    Press(kDown);
+    EXPECT_EQ(menu->GetSelection(), 2);
+    Press(kUp);
+    EXPECT_EQ(menu->GetSelection(), 1);
+    Hold(kUp);
+    Hold(kReturn);
+    g->UpdatePlay();
+    EXPECT_EQ(menu->GetSelection(), 0);
+    EXPECT_EQ(thing->activations, 0);
+    EXPECT_EQ(hero->GetState(), HeroInMenu);
+}
+
+struct CodeCase {
+    const char* name;
+    int code;
+    int stateAfter;      // game state
+    int heroAfter;       // hero state
+    int linkedTriggers;  // the linked actor fired
+};
+
+class ActionCodes : public MenuInPlay, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(ActionCodes, ReturnCarriesOutTheChosenEntry) {
+    const CodeCase& c = GetParam();
+    thing->activateAnswer = c.code;
+    Press(kDown);  // highlight entry 1, so the closing reset is visible
+    Press(kReturn);
+    EXPECT_EQ(thing->activations, 1);
+    EXPECT_EQ(g->state, c.stateAfter);
+    EXPECT_EQ(hero->GetState(), c.heroAfter);
+    EXPECT_EQ(linked->triggers, c.linkedTriggers);
+    EXPECT_EQ(g->quitRequested, 0);
+    if (c.heroAfter == HeroWalking) {
+        EXPECT_EQ(menu->GetSelection(), 0);  // reset for the next opening
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ActionCodes,
+    ::testing::Values(CodeCase{"None", ActionNone, StatePlay, HeroWalking, 0},
+                      CodeCase{"TriggerLinks", ActionTriggerLinks, StatePlay, HeroWalking, 1},
+                      CodeCase{"TakeItemFiresLinks", ActionTakeItem, StatePlay, HeroWalking, 1},
+                      CodeCase{"Unknown", 42, StatePlay, HeroWalking, 0},
+                      CodeCase{"PictureWithoutPicture", ActionShowPicture, StatePlay, HeroWalking, 0}),
+    [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MenuInPlay, ShowTextOpensTheTextBoxAndKeepsTheMenuOpen) {
+    thing->activateAnswer = ActionShowText;
+    Press(kDown);
+    Press(kReturn);
+    EXPECT_EQ(g->state, StateTextBox);
+    EXPECT_EQ(g->textBoxText, "A dusty crate.");
+    EXPECT_EQ(hero->GetState(), HeroInMenu);
+    EXPECT_EQ(menu->GetSelection(), 1);  // the highlight waits for the return
+}
+
+TEST_F(MenuInPlay, ShowPictureOpensThePictureView) {
+    thing->activateAnswer = ActionShowPicture;
+    thing->SetPictureId(g->graphics->LoadImage("loading.jpg"));
+    Press(kReturn);
+    EXPECT_EQ(g->state, StatePictureView);
+    EXPECT_EQ(g->pictureReturnState, StatePlay);
+    EXPECT_EQ(g->pictureImage, thing->GetPictureId());
+    EXPECT_EQ(hero->GetState(), HeroWalking);
+}
+
+TEST_F(MenuInPlay, TakeItemUsesTheObject) {
+    thing->activateAnswer = ActionTakeItem;
+    Press(kReturn);
+    EXPECT_EQ(thing->IsActive(), 0);  // one-shot by default
+}
+
+TEST_F(MenuInPlay, EscapeClosesTheMenuAndDropsTheTarget) {
+    Press(kDown);
+    Press(kEscape);
+    EXPECT_EQ(g->target, nullptr);
+    EXPECT_EQ(hero->GetState(), HeroWalking);
+    EXPECT_EQ(menu->GetSelection(), 0);
+    EXPECT_EQ(thing->activations, 0);
+}
+
+}  // namespace
+}  // namespace worldtest

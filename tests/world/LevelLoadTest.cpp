@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "PlayRoom.h"
+#include "objects/LadderZone.h"
+#include "objects/PickupItem.h"
+#include "tools/LevelWriter.h"
+
+namespace worldtest {
+namespace {
+
+class LevelLoad : public PlayRoom {
+protected:
+    // A level of two rooms: five menus; room 0 with one wall, a usable object
+    // on menu 2 and an item; room 1 with a ladder zone.
+    static void GoodLevel(CLevelWriter& w) {
+        w.SetHeroStart(50, 60);
+        for (int i = 0; i < 5; ++i) w.AddMenu().AddItem("Entry " + std::to_string(i + 1), MenuItemEnabled);
+        const int r0 = w.AddRoom("loading.jpg");
+        w.AddWall(r0, RECT{10, 20, 50, 60});
+        auto thing = std::make_unique<CUsableActor>();
+        thing->SetRect(200, 200, 230, 230);
+        thing->SetMenuIndex(2);
+        w.AddActor(r0, std::move(thing));
+        auto item = std::make_unique<CPickupItem>();
+        item->SetRect(300, 300, 320, 320);
+        item->SetImageName("loading.jpg");
+        item->SetName("Key");
+        w.AddActor(r0, std::move(item));
+        const int r1 = w.AddRoom("loading.jpg");
+        auto zone = std::make_unique<CLadderZone>();
+        zone->SetRect(10, 10, 40, 200);
+        w.AddActor(r1, std::move(zone));
+    }
+
+    std::string Path(int number) const { return g->LevelFilePath(number); }
+
+    void Write(int number, const std::function<void(CLevelWriter&)>& build) {
+        CLevelWriter w;
+        build(w);
+        ASSERT_EQ(w.WriteFile(Path(number)), 1);
+    }
+
+    std::string ReadBytes(int number) const {
+        std::ifstream in(Path(number), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void WriteBytes(int number, const std::string& bytes) const { ASSERT_TRUE(harness::WriteFile(Path(number), bytes)); }
+
+    // Loads and answers what the load reported.
+    std::string Load(int number, int restore, int expect) {
+        ::testing::internal::CaptureStderr();
+        const int result = g->LoadLevel(number, restore);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, expect) << err;
+        return err;
+    }
+};
+
+TEST_F(LevelLoad, AFreshLoadReadsTheWholeLevelAndStartsTheEnteringEffect) {
+    Write(7, GoodLevel);
+    hero->SetEnergy(20.0f);
+    g->milkCount = 4;
+    g->currentRoom = 3;
+    Load(7, 0, 1);
+    EXPECT_EQ(g->level, 7);
+    EXPECT_EQ(g->roomCount, 2);
+    EXPECT_EQ(g->currentRoom, 0);
+    EXPECT_EQ(g->actionMenus.GetCount(), 5);
+    ASSERT_EQ(g->roomWalls[0].GetCount(), 1);
+    const RECT w = *g->roomWalls[0].Get(0);
+    EXPECT_EQ(w.left, 10);
+    EXPECT_EQ(w.top, 20);
+    EXPECT_EQ(w.right, 50);
+    EXPECT_EQ(w.bottom, 60);
+    ASSERT_EQ(g->roomActors[0].GetCount(), 2);
+    auto* thing = dynamic_cast<CUsableActor*>(g->GetActor(0, 0));
+    ASSERT_NE(thing, nullptr);
+    EXPECT_EQ(thing->GetMenu(), g->actionMenus.Get(1));
+    EXPECT_EQ(g->GetActor(0, 1)->GetType(), TypePickupItem);
+    EXPECT_EQ(g->GetActor(1, 0)->GetType(), TypeLadderZone);
+    EXPECT_NE(g->roomBackgrounds[1], -1);
+    const RECT h = HeroRect();
+    EXPECT_EQ(h.left, 50);
+    EXPECT_EQ(h.top, 60);
+    EXPECT_EQ(h.right, 67);
+    EXPECT_EQ(h.bottom, 90);
+    EXPECT_EQ(hero->GetState(), HeroWalking);
+    EXPECT_EQ(hero->GetEnergy(), 100.0f);
+    EXPECT_EQ(g->milkCount, 0u);
+    EXPECT_EQ(g->enteringEffectOn, 1);
+    EXPECT_EQ(g->enteringEffectReversing, 0);
+    EXPECT_EQ(g->enteringEffectDelay, 2.0f);
+    EXPECT_FLOAT_EQ(g->frameTimer->GetFrameTime(), 1.0f / 30.0f);
+}
+
+TEST_F(LevelLoad, RestoringTakesOnlyRoomsBackgroundsAndWalls) {
+    Write(7, GoodLevel);
+    AddMenu({{"saved", MenuItemEnabled}});
+    AddProbe(TypeWall, {1, 1, 2, 2});
+    Place(400.0f, 300.0f, HeroFalling);
+    g->currentRoom = 1;
+    g->roomCount = 3;
+    hero->SetEnergy(42.0f);
+    Load(7, 1, 1);
+    EXPECT_EQ(g->actionMenus.GetCount(), 1);
+    EXPECT_EQ(g->roomActors[0].GetCount(), 1);
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
+    EXPECT_EQ(g->roomWalls[0].GetCount(), 1);
+    EXPECT_EQ(g->roomCount, 2);
+    EXPECT_EQ(g->currentRoom, 1);
+    EXPECT_EQ(hero->GetX(), 400.0f);
+    EXPECT_EQ(hero->GetEnergy(), 42.0f);
+    EXPECT_EQ(hero->GetState(), HeroWalking);
+    EXPECT_EQ(g->enteringEffectOn, 0);
+}
+
+TEST_F(LevelLoad, AMenuNumberOfZeroAttachesNoMenu) {
+    Write(7, [](CLevelWriter& w) {
+        w.AddMenu().AddItem("a", MenuItemEnabled);
+        const int r = w.AddRoom("loading.jpg");
+        w.AddActor(r, std::make_unique<CUsableActor>());
+    });
+    Load(7, 0, 1);
+    auto* thing = dynamic_cast<CUsableActor*>(g->GetActor(0, 0));
+    ASSERT_NE(thing, nullptr);
+    EXPECT_EQ(thing->GetMenu(), nullptr);
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(CLevelWriter&)> build;
+    // Applied to the written bytes.
+    std::function<void(std::string&)> damage;
+    const char* message;  // empty: fails without a message
+};
+
+class BrokenLevel : public LevelLoad, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenLevel, FailsWithItsMessage) {
+    const BrokenCase& c = GetParam();
+    Write(7, c.build);
+    if (c.damage) {
+        std::string bytes = ReadBytes(7);
+        c.damage(bytes);
+        WriteBytes(7, bytes);
+    }
+    const std::string err = Load(7, 0, 0);
+    if (c.message[0] == '\0')
+        EXPECT_EQ(err, "");
+    else
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+}
+
+void OneRoom(CLevelWriter& w, const std::string& background) { w.AddRoom(background); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, BrokenLevel,
+    ::testing::Values(
+        BrokenCase{"MissingBackground", [](CLevelWriter& w) { OneRoom(w, "nothere.png"); }, {}, "Can't load bitmap."},
+        BrokenCase{"TagWithoutClass",
+                   [](CLevelWriter& w) {
+                       OneRoom(w, "loading.jpg");
+                       w.AddActor(0, std::make_unique<ProbeActor>(TypeTriggerCounter));
+                   },
+                   {}, "Out of Memory. Can't add actor."},
+        BrokenCase{"SetUpOnlyTag",
+                   [](CLevelWriter& w) {
+                       OneRoom(w, "loading.jpg");
+                       w.AddActor(0, std::make_unique<ProbeActor>(TypeCloseUpPuzzle));
+                   },
+                   {}, "Out of Memory. Can't add actor."},
+        BrokenCase{"MenuBeyondTheLevels",
+                   [](CLevelWriter& w) {
+                       for (int i = 0; i < 5; ++i) w.AddMenu();
+                       OneRoom(w, "loading.jpg");
+                       auto thing = std::make_unique<CUsableActor>();
+                       thing->SetMenuIndex(7);
+                       w.AddActor(0, std::move(thing));
+                   },
+                   {}, "Can't load the level. Menu not found."},
+        BrokenCase{"CutInsideAnActor",
+                   [](CLevelWriter& w) {
+                       OneRoom(w, "loading.jpg");
+                       w.AddActor(0, std::make_unique<CUsableActor>());
+                   },
+                   [](std::string& b) { b.resize(b.size() - 3); }, "Can't serialize the actor."},
+        BrokenCase{"CutBeforeATag", [](CLevelWriter& w) { OneRoom(w, "loading.jpg"); },
+                   [](std::string& b) { b[b.size() - 2] = 1; },  // one actor announced, none follows
+                   ""},
+        BrokenCase{"MoreThanFourRooms", [](CLevelWriter&) {},
+                   [](std::string& b) { b[b.size() - 2] = 5; },  // the room count
+                   "The level file is damaged."},
+        BrokenCase{"RoomsAnnouncedButMissing", [](CLevelWriter&) {},
+                   [](std::string& b) { b[b.size() - 2] = 2; }, "The level file is damaged."}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LevelLoad, NewGameRefillsTheHeroAndLoadsLevelOneAfresh) {
+    Write(1, GoodLevel);
+    AddProbe(TypeWall, {});
+    hero->SetEnergy(10.0f);
+    CHero* before = hero;
+    ASSERT_EQ(g->NewGame(), 1);
+    EXPECT_EQ(g->hero, before);  // kept across games
+    EXPECT_EQ(hero->GetEnergy(), 100.0f);
+    EXPECT_EQ(g->level, 1);
+    EXPECT_EQ(g->roomActors[0].GetCount(), 2);  // the old room went first
+    EXPECT_NE(g->loadingImage, -1);
+}
+
+TEST_F(LevelLoad, AMissingFileSaysSo) {
+    const std::string err = Load(9, 0, 0);
+    EXPECT_NE(err.find("Can't open the level file. Reinstall the game."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace worldtest

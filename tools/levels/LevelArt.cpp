@@ -1,0 +1,189 @@
+#include "tools/levels/LevelArt.h"
+
+#include <set>
+
+#include "objects/PickupItem.h"
+#include "tools/Paint.h"
+
+namespace gen {
+namespace {
+
+// The picture's rows start at the screen's row 38.
+RECT ToPicture(const RECT& r) { return RECT{r.left, r.top - kBackgroundTop, r.right, r.bottom - kBackgroundTop}; }
+
+struct RoomShapes {
+    RoomTheme theme;
+    std::vector<RECT> walls;
+    std::vector<RECT> ladders;
+    std::vector<RECT> blocks;
+};
+
+void PaintRoom(Canvas& c, const RoomShapes& s) {
+    c.VerticalGradient(0, 0, c.Width(), c.Height(), s.theme.skyTop, s.theme.skyBottom);
+    // A few hills far away, so each room is told apart at a glance.
+    for (int i = 0; i < 5; ++i) {
+        const int cx = static_cast<int>(Noise2(i, 1, s.theme.seed) * 640);
+        const int radius = 60 + static_cast<int>(Noise2(i, 2, s.theme.seed) * 80);
+        c.FillCircle(cx, 400, radius, Mix(s.theme.skyBottom, s.theme.stone, 0.35));
+    }
+    for (const RECT& w : s.walls) {
+        const RECT r = ToPicture(w);
+        c.FillRect(r, s.theme.stone);
+        c.FillRect(r.left, r.top, r.right, r.top + 3, Shade(s.theme.stone, 1.35));
+        c.FrameRect(r, Shade(s.theme.stone, 0.6));
+    }
+    for (const RECT& b : s.blocks) {
+        const RECT r = ToPicture(b);
+        const Color wood = Rgb(150, 100, 50);
+        c.FillRect(r, wood);
+        c.FrameRect(r, Shade(wood, 0.55), 2);
+        c.Line(r.left, r.top, r.right - 1, r.bottom - 1, Shade(wood, 0.7), 2);
+        c.Line(r.right - 1, r.top, r.left, r.bottom - 1, Shade(wood, 0.7), 2);
+    }
+    for (const RECT& l : s.ladders) {
+        const RECT r = ToPicture(l);
+        const Color rail = Rgb(110, 70, 30);
+        c.FillRect(r.left + 2, r.top, r.left + 6, r.bottom + 1, rail);
+        c.FillRect(r.right - 6, r.top, r.right - 2, r.bottom + 1, rail);
+        for (int y = r.top + 6; y < r.bottom; y += 12) c.FillRect(r.left + 2, y, r.right - 2, y + 3, rail);
+    }
+}
+
+RoomShapes ShapesOf(const LevelRoom& room) {
+    RoomShapes s;
+    s.theme = room.theme;
+    s.walls = room.walls;
+    for (const auto& a : room.actors) {
+        if (a->GetType() == TypeLadderZone) s.ladders.push_back(a->GetRect());
+        if (a->GetType() == TypeWall) s.blocks.push_back(a->GetRect());
+    }
+    return s;
+}
+
+PictureEntry Picture(const std::string& name, int w, int h, KeyUse key, Painter paint, CellLayout cells = {}) {
+    PictureEntry e;
+    e.name = name;
+    e.width = w;
+    e.height = h;
+    e.key = key;
+    e.cells = cells;
+    e.paint = std::move(paint);
+    return e;
+}
+
+// 15 cells of 34 x 34: a pad whose rings pulse from dim to bright and back.
+void PaintTeleporter(Canvas& c) {
+    for (int n = 0; n < 15; ++n) {
+        const int x = 34 * (n % 5), y = 34 * (n / 5);
+        const double glow = n / 14.0;
+        c.FillEllipse(x + 2, y + 24, x + 32, y + 33, Rgb(90, 90, 110));
+        for (int ring = 0; ring < 3; ++ring) {
+            const Color col = Mix(Rgb(40, 60, 160), Rgb(120, 230, 255), glow * (1.0 - ring * 0.25));
+            c.FillEllipse(x + 5 + ring * 3, y + 4 + ring * 6, x + 29 - ring * 3, y + 10 + ring * 6, col);
+        }
+        c.FillRect(x + 15, y + 10, x + 19, y + 25, Mix(Rgb(60, 80, 180), Rgb(200, 250, 255), glow));
+    }
+}
+
+// 30 cells of 34 x 34: sparkles gathering into a column of light.
+void PaintDestination(Canvas& c) {
+    for (int n = 0; n < 30; ++n) {
+        const int x = 34 * (n % 6), y = 34 * (n / 6);
+        const double t = n / 29.0;
+        const int half = 1 + static_cast<int>(t * 12);
+        c.FillRect(x + 17 - half, y + 2, x + 17 + half, y + 32, Mix(Rgb(60, 90, 200), Rgb(170, 240, 250), t));
+        for (int k = 0; k < 6; ++k) {
+            const int sx = x + 3 + static_cast<int>(Noise2(n, k, 7) * 28);
+            const int sy = y + 3 + static_cast<int>(Noise2(k, n, 9) * 28);
+            c.FillRect(sx, sy, sx + 2, sy + 2, Rgb(250, 250, 150));
+        }
+    }
+}
+
+void PaintRope(Canvas& c) {
+    // The left column stays white: the rope is keyed by its top-left pixel.
+    for (int y = 0; y < c.Height(); ++y) {
+        c.FillRect(1, y, c.Width() - 1, y + 1, (y / 3) % 2 ? Rgb(150, 110, 60) : Rgb(120, 85, 40));
+    }
+}
+
+void PaintVine(Canvas& c) {
+    // Drawn unkeyed: every pixel shows.
+    for (int y = 0; y < c.Height(); ++y) {
+        c.FillRect(0, y, c.Width(), y + 1, Rgb(30, 90, 30));
+        if (y % 8 < 3) c.FillRect(0, y, c.Width(), y + 1, Rgb(70, 150, 60));
+    }
+}
+
+void PaintSign(Canvas& c) {
+    const Color wood = Rgb(160, 110, 60);
+    c.FillRect(15, 18, 20, c.Height(), Shade(wood, 0.7));
+    c.Bevel(1, 1, c.Width() - 1, 20, wood);
+    c.FillRect(6, 8, c.Width() - 6, 10, Rgb(60, 40, 20));
+    c.FillRect(6, 13, c.Width() - 9, 15, Rgb(60, 40, 20));
+}
+
+// A small item picture: a few shapes by kind; anything else a gold plate with
+// its initial.
+void PaintItem(Canvas& c, const std::string& name) {
+    const int w = c.Width(), h = c.Height();
+    if (name == "Milk") {
+        c.FillRect(7, 8, 17, 23, Rgb(236, 236, 228));
+        c.FrameRect(7, 8, 17, 23, Rgb(120, 120, 140));
+        c.FillRect(9, 2, 15, 8, Rgb(60, 110, 200));
+        return;
+    }
+    if (name == "Cake") {
+        c.FillPolygon({{2, 20}, {22, 20}, {22, 10}, {2, 14}}, Rgb(230, 180, 120));
+        c.FillRect(2, 8, 22, 11, Rgb(240, 120, 160));
+        c.FillCircle(12, 5, 3, Rgb(220, 30, 40));
+        return;
+    }
+    if (name == "Hamburger") {
+        c.FillEllipse(2, 3, 22, 12, Rgb(210, 150, 70));
+        c.FillRect(2, 11, 22, 14, Rgb(60, 170, 60));
+        c.FillRect(2, 14, 22, 18, Rgb(120, 60, 30));
+        c.FillEllipse(2, 16, 22, 22, Rgb(210, 150, 70));
+        return;
+    }
+    c.FillEllipse(1, 1, w - 1, h - 1, kGold);
+    c.Circle(w / 2, h / 2, w / 2 - 2, Shade(kGold, 0.6));
+    TextCentered(c, RECT{0, 0, w, h}, name.substr(0, 1), Rgb(80, 40, 10));
+}
+
+}  // namespace
+
+PictureEntry RoomBackground(const LevelRoom& room) {
+    const RoomShapes shapes = ShapesOf(room);
+    return Picture(room.background, kBackgroundWidth, kBackgroundHeight, KeyUse::None,
+                   [shapes](Canvas& c) { PaintRoom(c, shapes); });
+}
+
+bool AddLevelPictures(Catalogue& catalogue) {
+    bool ok = true;
+    ok &= catalogue.Add(Picture(kTeleporterPicture, 170, 102, KeyUse::TopLeft, PaintTeleporter, {34, 34, 5, 3}));
+    ok &= catalogue.Add(Picture(kDestinationPicture, 204, 170, KeyUse::TopLeft, PaintDestination, {34, 34, 6, 5}));
+    ok &= catalogue.Add(Picture(kRopePicture, 8, 96, KeyUse::TopLeft, PaintRope));
+    ok &= catalogue.Add(Picture(kVinePicture, 6, 64, KeyUse::None, PaintVine));
+    ok &= catalogue.Add(Picture(kSignPicture, 35, 40, KeyUse::White, PaintSign));
+    ok &= catalogue.Add(SoundEntry{kBeamSound, [] { return Sweep(300, 1400, 0.6, 0.5, Wave::Triangle); }});
+    ok &= catalogue.Add(SoundEntry{kArriveSound, [] { return Sweep(1400, 400, 0.5, 0.5, Wave::Triangle); }});
+
+    std::set<std::string> items;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const LevelDesign level = BuildLevel(n);
+        for (const LevelRoom& room : level.rooms) {
+            ok &= catalogue.Add(RoomBackground(room));
+            for (const auto& actor : room.actors) {
+                const CPickupItem* item = CPickupItem::FromActor(actor.get());
+                if (item == nullptr || !items.insert(item->GetImageName()).second) continue;
+                const std::string name = item->GetName();
+                ok &= catalogue.Add(Picture(item->GetImageName(), 24, 24, KeyUse::TopLeft,
+                                            [name](Canvas& c) { PaintItem(c, name); }));
+            }
+        }
+    }
+    return ok;
+}
+
+}  // namespace gen

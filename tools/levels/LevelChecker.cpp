@@ -1,0 +1,208 @@
+#include "tools/levels/LevelChecker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "actors/UsableActor.h"
+#include "objects/PickupItem.h"
+#include "objects/Teleporter.h"
+
+namespace gen {
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Tags a level file may hold: each has a class in the level factory.
+bool HasLevelClass(int type) {
+    return (type >= 1 && type <= 12) || (type >= 14 && type <= 31) || type == 38 || type == 39 ||
+           (type >= 42 && type <= 45);
+}
+
+// Types whose menu number the loader attaches.
+bool TakesMenu(int type) {
+    switch (type) {
+        case TypeLever: case TypeTwoStateObject: case TypeSlidingDoor: case TypeUsableActor:
+        case TypeSlidingPlatform: case TypeSavePoint: case TypeLockedDoor: case TypeItemGiver:
+        case TypeExamineObject:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Types the contact rules make the target while active, which needs a menu.
+bool TargetedWithMenu(int type) {
+    switch (type) {
+        case TypeTwoStateObject: case TypeUsableActor: case TypeSavePoint: case TypeItemGiver:
+        case TypeExamineObject:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The highest menu number each level's set-up names.
+int SetupMenuCount(int level) {
+    static const int kCounts[] = {0, 3, 4, 7, 5, 6};
+    return level >= 1 && level <= 5 ? kCounts[level] : 0;
+}
+
+constexpr RECT kPlayField{17, 55, 629, 463};
+
+class Checker {
+public:
+    Checker(const LevelDesign& level, const Catalogue& catalogue) : level_(level), catalogue_(catalogue) {
+        for (const std::string& n : InterfacePictureNames()) interface_.insert(Lower(n));
+    }
+
+    std::vector<std::string> Run() {
+        CheckHead();
+        for (std::size_t r = 0; r < level_.rooms.size(); ++r) CheckRoom(static_cast<int>(r));
+        if (!hasExit_) Problem("no teleporter without links: the level has no exit");
+        return problems_;
+    }
+
+private:
+    void Problem(const std::string& text) { problems_.push_back("level " + std::to_string(level_.number) + ": " + text); }
+
+    void CheckHead() {
+        if (level_.number < 1 || level_.number > kLevelCount) Problem("level number out of range");
+        if (level_.rooms.empty() || level_.rooms.size() > 4) Problem("room count must be 1 to 4");
+        const RECT hero{level_.heroX, level_.heroY, level_.heroX + 17, level_.heroY + 30};
+        if (hero.left < kPlayField.left || hero.right > kPlayField.right || hero.top < kPlayField.top ||
+            hero.bottom > kPlayField.bottom)
+            Problem("hero start outside the play field");
+        const int menus = static_cast<int>(level_.menus.size());
+        if (menus < SetupMenuCount(level_.number))
+            Problem("the level's set-up names menu " + std::to_string(SetupMenuCount(level_.number)) +
+                    " but the level has " + std::to_string(menus));
+        for (int m = 0; m < menus; ++m) {
+            if (level_.menus[m].empty()) Problem("menu " + std::to_string(m + 1) + " has no entries");
+            for (const auto& [text, state] : level_.menus[m]) {
+                if (text.size() > 255) Problem("menu text longer than 255 bytes");
+                if (state < MenuItemDisabled || state > MenuItemHighlighted) Problem("menu entry state out of range");
+            }
+        }
+        // The level-1 set-up's trigger counter fires the 12th actor of room 1.
+        if (level_.number == 1 && !level_.rooms.empty() && level_.rooms[0].actors.size() < 12)
+            Problem("room 1 needs at least 12 actors for the set-up's link");
+    }
+
+    void Name(const std::string& name, bool picture, const std::string& where) {
+        if (name.empty()) return;
+        if (name.size() > 255) Problem(where + ": name longer than 255 bytes");
+        const bool unsafe = name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+                            name.find("..") != std::string::npos ||
+                            std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+        if (unsafe) Problem(where + ": unsafe file name \"" + name + "\"");
+        if (picture) {
+            if (catalogue_.FindPicture(name) == nullptr) Problem(where + ": picture \"" + name + "\" is not in the pack");
+            if (interface_.count(Lower(name)) != 0)
+                Problem(where + ": picture \"" + name + "\" is an interface picture's name");
+        } else if (catalogue_.FindSound(name) == nullptr) {
+            Problem(where + ": sound \"" + name + "\" is not in the pack");
+        }
+    }
+
+    bool Fits(const RECT& r) const {
+        auto ok = [](int v) { return v >= 0 && v <= 32767; };
+        return ok(r.left) && ok(r.top) && ok(r.right) && ok(r.bottom) && r.left <= r.right && r.top <= r.bottom;
+    }
+
+    const CActor* Linked(int room, int actor) const {
+        if (room < 1 || room > static_cast<int>(level_.rooms.size())) return nullptr;
+        const auto& actors = level_.rooms[room - 1].actors;
+        if (actor < 1 || actor > static_cast<int>(actors.size())) return nullptr;
+        return actors[actor - 1].get();
+    }
+
+    void CheckRoom(int r) {
+        const LevelRoom& room = level_.rooms[r];
+        const std::string where = "room " + std::to_string(r + 1);
+        if (room.background.empty()) Problem(where + ": no background");
+        Name(room.background, true, where + " background");
+        if (room.walls.size() > 65535 || room.actors.size() > 65535) Problem(where + ": too many walls or actors");
+        for (const RECT& w : room.walls)
+            if (!Fits(w)) Problem(where + ": wall out of range");
+        for (std::size_t i = 0; i < room.actors.size(); ++i)
+            CheckActor(*room.actors[i], where + " actor " + std::to_string(i + 1));
+    }
+
+    void CheckActor(CActor& a, const std::string& where) {
+        const int type = a.GetType();
+        if (!HasLevelClass(type)) Problem(where + ": type " + std::to_string(type) + " has no class in a level file");
+        if (level_.number == 5 && type == TypePit) Problem(where + ": a plain pit on level 5 is read back as the gravel pit");
+        if (!Fits(a.GetRect())) Problem(where + ": rectangle out of range");
+        Name(a.GetImageName(), true, where);
+        Name(a.GetSoundName(), false, where);
+        Name(a.GetSound2Name(), false, where);
+
+        if (CPickupItem* item = CPickupItem::FromActor(&a)) {
+            if (item->GetName().empty() || item->GetName().size() > CPickupItem::kMaxNameLength)
+                Problem(where + ": item name empty or longer than 63 bytes");
+            if (item->GetDescription().size() > CPickupItem::kMaxDescriptionLength)
+                Problem(where + ": item description longer than 255 bytes");
+            if (item->GetImageName().empty()) Problem(where + ": item without a picture cannot be read");
+            if (item->HasCloseUp()) Name(item->GetCloseUpImageName(), true, where + " close-up");
+        }
+        if ((type == TypeTeleporter || type == TypeTeleportDestination) && a.GetImageName().empty())
+            Problem(where + ": teleporter or destination without a picture ends the game when drawn");
+
+        auto* usable = dynamic_cast<CUsableActor*>(&a);
+        if (usable == nullptr) return;
+        const int menu = usable->GetMenuIndex();
+        if (TakesMenu(type) && menu > static_cast<int>(level_.menus.size()))
+            Problem(where + ": menu " + std::to_string(menu) + " is missing");
+        if (TargetedWithMenu(type) && usable->IsActive() && (menu < 1 || !TakesMenu(type)))
+            Problem(where + ": becomes the target but has no menu");
+        if (usable->HasPicture()) Name(usable->GetPictureName(), true, where + " picture");
+        if (usable->GetText().size() > 255) Problem(where + ": text longer than 255 bytes");
+        for (const std::string* required : usable->GetRequiredItems())
+            if (required->size() > CUsableActor::kMaxItemNameLength) Problem(where + ": required item name too long");
+
+        CLinkedList<int32_t>& rooms = usable->GetLinkRooms();
+        CLinkedList<int32_t>& actors = usable->GetLinkActors();
+        if (rooms.GetCount() != actors.GetCount()) Problem(where + ": link lists differ in length");
+        for (int i = 0; i < rooms.GetCount() && i < actors.GetCount(); ++i) {
+            const int lr = *rooms.Get(i), la = *actors.Get(i);
+            const CActor* target = Linked(lr, la);
+            if (target == nullptr) {
+                Problem(where + ": link to missing actor " + std::to_string(la) + " of room " + std::to_string(lr));
+            } else if (type == TypeTeleporter && i == 0 && target->GetType() != TypeTeleportDestination) {
+                Problem(where + ": teleporter does not lead to a teleport destination");
+            }
+        }
+        if (type == TypeTeleporter) {
+            const RECT p = a.GetRect();
+            if (p.right - p.left < 17 || p.bottom - p.top < 30) Problem(where + ": pad too small to hold the hero");
+            if (actors.GetCount() == 0) hasExit_ = true;
+        }
+    }
+
+    const LevelDesign& level_;
+    const Catalogue& catalogue_;
+    std::set<std::string> interface_;
+    std::vector<std::string> problems_;
+    bool hasExit_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> InterfacePictureNames() {
+    Catalogue c;
+    AddInterfacePictures(c);
+    AddHeroPictures(c);
+    std::vector<std::string> names;
+    for (const PictureEntry& e : c.Pictures()) names.push_back(e.name);
+    return names;
+}
+
+std::vector<std::string> CheckLevel(const LevelDesign& level, const Catalogue& catalogue) {
+    return Checker(level, catalogue).Run();
+}
+
+}  // namespace gen

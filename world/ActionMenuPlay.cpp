@@ -1,0 +1,73 @@
+#include "actors/ActionMenu.h"
+#include "actors/UsableActor.h"
+#include "graphics/GraphicsEngine.h"
+#include "input/InputEngine.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+#include "shell/Game.h"
+#include "world/Hero.h"
+
+namespace {
+
+// The menu's own keys, whatever the configured ones are.
+constexpr int kMenuUp = 200;
+constexpr int kMenuDown = 208;
+constexpr int kMenuReturn = 28;
+constexpr int kMenuEscape = 1;
+
+}  // namespace
+
+// The menu's frames sleep, so that a held key steps the highlight at a
+// readable pace.
+void CGame::PauseMs(int milliseconds) { instance->GetClock().Sleep(static_cast<uint32_t>(milliseconds)); }
+
+int CGame::UpdateActionMenu() {
+    auto* usable = dynamic_cast<CUsableActor*>(target);
+    if (input->IsKeyDown(kMenuUp)) {
+        if (currentMenu != nullptr) currentMenu->SelectPrevious();
+        PauseMs(150);
+    } else if (input->IsKeyDown(kMenuDown)) {
+        if (currentMenu != nullptr) currentMenu->SelectNext();
+        PauseMs(150);
+    } else if (input->IsKeyDown(kMenuReturn)) {
+        const int code = usable != nullptr ? usable->Activate() : ActionNone;
+        switch (code) {
+        case ActionTriggerLinks:
+            TriggerLinkedActors(usable);
+            break;
+        case ActionShowText:
+            textBoxText = usable->GetText();
+            state = StateTextBox;
+            return 1;
+        case ActionShowPicture:
+            // An object without a picture has nothing to show; the menu just closes.
+            if (usable->GetPictureId() == -1) break;
+            pictureImage = usable->GetPictureId();
+            pictureReturnState = StatePlay;
+            if (!InitPictureView()) {
+                quitRequested = 1;
+            } else {
+                StopRoomSounds();
+                state = StatePictureView;
+                PauseMs(150);
+            }
+            break;
+        case ActionTakeItem:
+            usable->OnUsed();
+            TriggerLinkedActors(usable);
+            break;
+        default:
+            break;
+        }
+        hero->SetState(HeroWalking);
+        PauseMs(200);
+        if (currentMenu != nullptr) currentMenu->Reset();
+    } else if (input->IsKeyDown(kMenuEscape)) {
+        if (currentMenu != nullptr) currentMenu->Reset();
+        target = nullptr;
+        PauseMs(100);
+        hero->SetState(HeroWalking);
+    }
+    if (currentMenu == nullptr) return 0;
+    return currentMenu->Draw(*graphics) ? 1 : 0;
+}

@@ -1,0 +1,320 @@
+#include <cctype>
+#include <string>
+
+#include "actors/ActionMenu.h"
+#include "actors/UsableActor.h"
+#include "core/FrameTimer.h"
+#include "objects/PickupItem.h"
+#include "objects/TeleportDestination.h"
+#include "shell/Game.h"
+#include "sound/SoundEngine.h"
+#include "world/ContactStep.h"
+#include "world/Hero.h"
+#include "world/HeroBox.h"
+
+namespace {
+
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && b[i] == '\0';
+}
+
+}  // namespace
+
+void CGame::TargetActor(CActor* actor) {
+    target = actor;
+    auto* usable = dynamic_cast<CUsableActor*>(actor);
+    currentMenu = usable != nullptr ? usable->GetMenu() : nullptr;
+    if (currentMenu == nullptr) {
+        ReportError("The menu not found.");
+        quitRequested = 1;
+    }
+}
+
+void CGame::PlaceAtDoor(ContactStep& step) {
+    const int facing = hero->GetFacing();
+    switch (step.side) {
+    case SideTopRight:
+    case SideRight:
+    case SideBottomRight:
+        if (step.s != HeroStanding && facing == FacingLeft) {
+            step.x = (step.a.left - 1) - 17.0f;  // walking away: no target
+            target = nullptr;
+            currentMenu = nullptr;
+        } else {
+            step.x = step.a.left - 17.0f;
+        }
+        break;
+    case SideBottomLeft:
+    case SideLeft:
+    case SideTopLeft:
+        if (step.s != HeroStanding && facing == FacingRight) {
+            step.x = step.a.right + 1.0f;
+            target = nullptr;
+            currentMenu = nullptr;
+        } else {
+            step.x = step.a.right;
+        }
+        break;
+    default:
+        ReportError("Unhandled collision with the door!");
+        break;
+    }
+}
+
+void CGame::CollectItem(ContactStep& step, CPickupItem* item, int index) {
+    if (item->IsCollected()) return;
+    item->SetCollected();
+    item->SetHidden(1);
+    bannerText = item->GetName();
+    bannerTimer = 0.0f;
+    bannerVisible = 1;
+    const std::string& name = item->GetName();
+    if (EqualsIgnoringCase(name, "Milk")) {
+        ++milkCount;
+    } else if (EqualsIgnoringCase(name, "Cake")) {
+        ++cakeCount;
+    } else if (EqualsIgnoringCase(name, "Hamburger")) {
+        ++hamburgerCount;
+    } else if (!AddCarriedItem(currentRoom, index)) {
+        quitRequested = 1;
+        ReportError("Out of memory.");
+        step.stopPass = true;
+    }
+}
+
+void CGame::EnterTeleporter(ContactStep& step, CUsableActor* pad) {
+    if (hero->GetOutsideSide(step.a) != 0) return;  // only a hero wholly on the pad is sent
+
+    if (pad->GetLinkActors().GetCount() == 0) {
+        if (!InitLevelCompleteScreen())
+            quitRequested = 1;
+        else
+            state = StateLevelComplete;
+        step.stopPass = true;
+        return;
+    }
+
+    target = pad;
+    CTeleportDestination* dest = FindTeleportDestination(pad);
+    if (dest == nullptr) {
+        ReportError("Actor not found.");
+        quitRequested = 1;
+        step.stopPass = true;
+        return;
+    }
+    dest->ClearFinished();
+    dest->Start(1);
+    teleportReturnRect = dest->GetRect();
+    SetActorRect(*dest, step.a);
+    if (soundEnabled) sound->Play(pad->GetSoundId(), 0);
+    fallDistance = 0.0f;
+    state = StateTeleport;
+    step.lastStep = true;
+}
+
+CTeleportDestination* CGame::FindTeleportDestination(CUsableActor* pad) {
+    const int32_t* room = GetListEntry(pad->GetLinkRooms(), 0);
+    const int32_t* index = GetListEntry(pad->GetLinkActors(), 0);
+    if (room == nullptr || index == nullptr) return nullptr;
+    // A link to anything but a destination names no place to arrive at.
+    return dynamic_cast<CTeleportDestination*>(GetActor(*room - 1, *index - 1));
+}
+
+void CGame::ApplyContactRule(ContactStep& step) {
+    CActor* actor = step.actor;
+    auto* usable = dynamic_cast<CUsableActor*>(actor);
+    const int s = step.s;
+
+    switch (step.type) {
+    case TypeSwingGate:
+    case TypeWall:
+        PushHeroOut(actor);
+        step.writeBack = false;
+        break;
+
+    case TypeTimedBlock:
+        if (!actor->IsHidden()) {
+            PushHeroOut(actor);
+            step.writeBack = false;
+        }
+        break;
+
+    case TypeTwoStateObject:
+    case TypeUsableActor:
+    case TypeSavePoint:
+    case TypeItemGiver:
+    case TypeExamineObject:
+        if (usable != nullptr && usable->IsActive()) TargetActor(actor);
+        break;
+
+    case TypeLadderSpot:
+        if (usable != nullptr && usable->IsActive()) {
+            TargetActor(actor);
+            break;
+        }
+        [[fallthrough]];
+    case TypeLadderZone:
+        if (step.side == SideBottom || hero->GetOutsideSide(step.a) == 0) {
+            onLadder = 1;
+        } else {
+            onLadder = 0;
+            if (hero->GetState() == HeroOnLadder) hero->SetState(HeroWalking);
+        }
+        break;
+
+    case TypePickupItem: {
+        CPickupItem* item = CPickupItem::FromActor(actor);
+        if (item != nullptr) CollectItem(step, item, step.index);
+        break;
+    }
+
+    case TypeRope:
+        onRope = 1;
+        if (s == HeroOnRope) {
+            if (hero->GetFacing() == FacingLeft)
+                step.x = step.a.left - 3.0f;
+            else
+                step.x = (step.a.right + 3) - 17.0f;
+            if (step.h.top < step.a.top) step.y = static_cast<float>(step.a.top);
+        } else if (step.h.top < step.a.top || step.a.left >= step.h.right - 5 || step.a.left <= step.h.left) {
+            onRope = 0;
+        }
+        break;
+
+    case TypeHangingBar:
+        if (step.side == SideTop) hero->SetState(HeroHanging);
+        if (s == HeroHanging) {
+            step.x = step.a.left + (step.a.right - step.a.left - 17) / 2.0f;
+            step.y = static_cast<float>(step.a.bottom);
+        } else if (step.side == SideTopRight || step.side == SideTopLeft) {
+            const int sideways = step.side == SideTopRight ? step.RightOverlap() : step.LeftOverlap();
+            if (sideways > step.TopOverlap()) {
+                step.y += step.TopOverlap();
+                hero->SetState(HeroFalling);
+            } else {
+                step.x += step.side == SideTopRight ? -sideways : sideways;
+            }
+        }
+        break;
+
+    case TypeLever:
+        if (usable == nullptr || !usable->IsActive()) break;
+        if (usable->GetMenuIndex() != 0) {
+            TargetActor(actor);
+        } else if (pressedSwitch != actor) {
+            usable->Activate();
+            TriggerLinkedActors(usable);
+            pressedSwitch = actor;
+        }
+        break;
+
+    case TypeTeleporter:
+        if (usable != nullptr) EnterTeleporter(step, usable);
+        break;
+
+    case TypePit:
+        if (step.side == SideBottom) {
+            actor->OnContact(hero, nullptr);
+            step.y = step.a.top - 31.0f;
+            hero->SetState(HeroWalking);
+        }
+        break;
+
+    case TypeSlidingDoor:
+    case TypeDynamiteDoor:
+    case TypeLockedDoor:
+        if (usable == nullptr) break;
+        if (step.type == TypeLockedDoor && !usable->IsActive()) break;  // unlocked: passed through
+        if (usable->GetMenuIndex() == 0 || usable->IsActive() != 1) {
+            PushHeroOut(actor);
+            step.writeBack = false;
+            break;
+        }
+        TargetActor(actor);
+        PlaceAtDoor(step);
+        break;
+
+    case TypeBridge:
+        if (usable == nullptr) break;
+        if (usable->IsActive()) {
+            TargetActor(actor);
+        } else {
+            hero->SetState(HeroWalking);
+            step.y -= step.BottomOverlap();
+        }
+        break;
+
+    case TypeSinkingPlatform:
+        actor->OnContact(hero, frameTimer);
+        PushHeroOut(actor);
+        step.writeBack = false;
+        break;
+
+    case TypeSlidingPlatform:
+        if (level != 4) {
+            PushHeroOut(actor);
+            step.writeBack = false;
+            break;
+        }
+        if (hero->GetOutsideSide(step.a) == 0 && usable != nullptr && usable->IsActive() == 1) TargetActor(actor);
+        {
+            const RECT surface{step.a.left, kSlidingSurfaceTop, step.a.right, step.a.bottom};
+            if (hero->IntersectsRect(surface) && IsBelowSide(hero->GetContactSide(surface))) {
+                step.y = kSlidingSurfaceTop - 31.0f;
+                if (hero->GetState() == HeroFalling) hero->SetState(HeroWalking);
+                AttachToPlatform(actor);
+            }
+        }
+        break;
+
+    case TypeWaterfall:
+        actor->OnContact(hero, frameTimer);
+        break;
+
+    case TypePushableBlock:
+        PushBlock(step);
+        break;
+
+    default:
+        break;  // the hero passes through
+    }
+}
+
+void CGame::PushBlock(ContactStep& step) {
+    CActor* block = step.actor;
+    const RECT a = step.a;
+    const int width = a.right - a.left;
+    int newLeft = 0;
+    bool blockedSide[9] = {};
+    if (step.side == SideRight || step.side == SideBottomRight) {
+        newLeft = step.h.right + 1;
+        blockedSide[SideTopRight] = blockedSide[SideRight] = blockedSide[SideBottomRight] = true;
+    } else if (step.side == SideLeft || step.side == SideBottomLeft) {
+        newLeft = step.h.left - 1 - width;
+        blockedSide[SideBottomLeft] = blockedSide[SideLeft] = blockedSide[SideTopLeft] = true;
+    } else {
+        PushHeroOut(block);
+        step.writeBack = false;
+        return;
+    }
+    block->SetRect(newLeft, a.top, newLeft + width, a.bottom);
+    block->SetPosition(static_cast<float>(newLeft), static_cast<float>(a.top));
+    RECT wall{};
+    int position = 0;
+    if (FindWallCollision(&wall, &position, block)) {
+        const int wallSide = block->GetContactSide(wall);
+        if (wallSide >= 0 && wallSide < 9 && blockedSide[wallSide]) {
+            SetActorRect(*block, a);
+            block->SetPosition(static_cast<float>(a.left), static_cast<float>(a.top));
+            PushHeroOut(block);
+            step.writeBack = false;
+            hero->SetPushing(0);
+        }
+    } else {
+        hero->SetPushing(1);
+    }
+}

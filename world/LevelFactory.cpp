@@ -1,0 +1,35 @@
+#include "world/LevelFactory.h"
+
+#include <new>
+
+#include "actors/UsableActor.h"
+#include "objects/LadderZone.h"
+#include "objects/PickupItem.h"
+#include "objects/Rope.h"
+#include "objects/RopeVariant.h"
+#include "objects/TeleportDestination.h"
+#include "objects/Teleporter.h"
+#include "objects/Wall.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<CActor> Make() {
+    return std::unique_ptr<CActor>(new (std::nothrow) T);
+}
+
+}  // namespace
+
+std::unique_ptr<CActor> CreateLevelActor(int type) {
+    switch (type) {
+    case TypePickupItem: return Make<CPickupItem>();
+    case TypeLadderZone: return Make<CLadderZone>();
+    case TypeRope: return Make<CRope>();
+    case TypeTeleporter: return Make<CTeleporter>();
+    case TypeTeleportDestination: return Make<CTeleportDestination>();
+    case TypeWall: return Make<CWall>();
+    case TypeUsableActor: return Make<CUsableActor>();
+    case TypeRopeVariant: return Make<CRopeVariant>();
+    default: return nullptr;
+    }
+}
