@@ -21,6 +21,9 @@ int CGame::RunFrame() {
     case StateMainMenu:
         UpdateMainMenu();
         break;
+    case StateControlConfig:
+        UpdateControlConfig();
+        break;
     case StateCredits:
         UpdateCredits();
         break;
@@ -48,8 +51,8 @@ int CGame::RunFrame() {
     case StateFinalInfo:
         UpdateFinalInfoScreen();
         break;
-    // The load/save window, the control screen, the inventory and the
-    // close-up screen are not in the game yet; nothing can enter their states.
+    // The load/save window, the inventory and the close-up screen are not
+    // in the game yet; nothing can enter their states.
     default:
         break;
     }

@@ -134,9 +134,7 @@ void CGame::UpdateMainMenu() {
                 Pause(100);
                 break;
             case HotSpotControls:
-                // Likewise the control configuration screen.
-                ReportError("Can't initialize control configuration window.");
-                quitRequested = 1;
+                if (!InitControlConfig()) quitRequested = 1;
                 cursorOverHotSpot = 0;
                 Pause(100);
                 break;

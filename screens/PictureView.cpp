@@ -17,6 +17,10 @@ void CGame::UpdatePictureView() {
     if (input->IsLeftButtonDown() || pictureImage == -1) {
         ReleasePictureView();
         state = pictureReturnState;
+        if (state == StateInventory && !InitInventory()) {
+            quitRequested = 1;
+            return;
+        }
     }
     if (state != StatePictureView) return;
     graphics->ClearBackBuffer(0);

@@ -87,6 +87,14 @@ public:
     int RunLoadLevelFrame();      // 1 when the frame ended after a level load
     int RunLevelCompleteFrame();  // 1 when the frame ended on the final picture
     void RunGameOverFrame();
+    // The inventory screen (screens/Inventory.cpp). The caller sets
+    // inventoryForTarget; the screen owns state StateInventory.
+    int InitInventory();
+    void UpdateInventory();
+    void ReleaseInventory();
+    // Hands the player every pick-up item named as the giver's item (exact
+    // case), with the banner; 0 after an error, which sets quitRequested.
+    int HandOverItem(class CItemGiver* giver);
     // Play overlays (screens/StatusBar.cpp).
     void DrawItemBanner();  // failures set quitRequested
     int DrawStatusBar();    // 0 when a drawing failed

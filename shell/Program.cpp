@@ -50,7 +50,7 @@ int CProgram::CreateMainWindow() {
 }
 
 int CProgram::Start() {
-    if (!CreateMainWindow()) return 0;
+    if (!CreateMainWindow()) return kStartFailed;
 
     const std::string modulePath = platform.ModulePath();
     if (modulePath.empty()) return -1;
@@ -59,20 +59,20 @@ int CProgram::Start() {
 
     if (!game->InitGraphics()) {
         CGame::ReportError("Graphics Engine initialization failed.");
-        return 0;
+        return kStartFailed;
     }
     if (!game->InitInput()) {
         CGame::ReportError("Input Engine initialization failed.");
-        return 0;
+        return kStartFailed;
     }
     // 0 is a silent game; only -1 ends the start.
     if (game->InitSound() == -1) {
         CGame::ReportError("Sound Engine initialization failed.");
-        return 0;
+        return kStartFailed;
     }
     if (!game->InitGame()) {
         CGame::ReportError("Game initialization failed.");
-        return 0;
+        return kStartFailed;
     }
     game->SetActive(1);
     game->SetRunning(1);

@@ -17,6 +17,9 @@ public:
     // Start's answer when the game is set up and running; any other answer is
     // the entry's exit status.
     static constexpr int kRunning = 1000;
+    // Exit status of a start that failed (its message is on stderr already).
+    // Not 0: a program that could not start does not report success.
+    static constexpr int kStartFailed = 1;
 
     // What one pass of the message loop did.
     enum class Pass { Event, Frame, Waited, Ended };
@@ -30,7 +33,7 @@ public:
 
     // Everything before the message loop: window, game object, program
     // directory, the three engines, the game's set-up. kRunning, or the
-    // entry's result (0 failed, -1 without a module path).
+    // entry's result (kStartFailed, or -1 without a module path).
     int Start();
     // One pass: a waiting event is handled, or else one frame runs while the
     // game is active and running, or else the loop waits (wait = false: it

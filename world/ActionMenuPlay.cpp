@@ -2,6 +2,7 @@
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
+#include "objects/ItemGiver.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "shell/Game.h"
@@ -52,7 +53,17 @@ int CGame::UpdateActionMenu() {
                 PauseMs(150);
             }
             break;
+        case ActionUseItem:
+            inventoryForTarget = 1;
+            if (!InitInventory()) {
+                quitRequested = 1;
+                return 0;
+            }
+            StopRoomSounds();
+            state = StateInventory;
+            break;
         case ActionTakeItem:
+            if (auto* giver = dynamic_cast<CItemGiver*>(usable)) HandOverItem(giver);
             usable->OnUsed();
             TriggerLinkedActors(usable);
             break;
@@ -71,3 +82,4 @@ int CGame::UpdateActionMenu() {
     if (currentMenu == nullptr) return 0;
     return currentMenu->Draw(*graphics) ? 1 : 0;
 }
+

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 
 #include "actors/ActionMenu.h"
@@ -6,23 +5,12 @@
 #include "core/FrameTimer.h"
 #include "objects/PickupItem.h"
 #include "objects/TeleportDestination.h"
+#include "platform/Files.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
 #include "world/ContactStep.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
-
-namespace {
-
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && b[i] == '\0';
-}
-
-}  // namespace
 
 void CGame::TargetActor(CActor* actor) {
     target = actor;
@@ -73,11 +61,11 @@ void CGame::CollectItem(ContactStep& step, CPickupItem* item, int index) {
     bannerTimer = 0.0f;
     bannerVisible = 1;
     const std::string& name = item->GetName();
-    if (EqualsIgnoringCase(name, "Milk")) {
+    if (plat::EqualsNoCase(name, "Milk")) {
         ++milkCount;
-    } else if (EqualsIgnoringCase(name, "Cake")) {
+    } else if (plat::EqualsNoCase(name, "Cake")) {
         ++cakeCount;
-    } else if (EqualsIgnoringCase(name, "Hamburger")) {
+    } else if (plat::EqualsNoCase(name, "Hamburger")) {
         ++hamburgerCount;
     } else if (!AddCarriedItem(currentRoom, index)) {
         quitRequested = 1;

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Every member of the hazard family starts active; the family's own switch
-// (a used gas mask, a stopped machine) arrives with the hazard classes.
+// No hazard class has a switch of its own yet, so every hazard counts as
+// active.
 int IsActiveHazard(CActor* actor) { return actor->IsHazard() == 1 ? 1 : 0; }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
 #include "world/Hero.h"
+#include "world/HeroBox.h"
 #include "world/LevelFactory.h"
 
 namespace {
@@ -124,8 +125,7 @@ int CGame::ReadLevelFile(CRecordFile& in, int restore) {
         uint16_t x = 0;
         uint16_t y = 0;
         if (!in.ReadU16(x) || !in.ReadU16(y)) return LevelFileDamaged();
-        hero->SetRect(x, y, x + 17, y + 30);
-        hero->SetPosition(static_cast<float>(x), static_cast<float>(y));
+        PlaceHero(*hero, static_cast<float>(x), static_cast<float>(y));
         hero->SetSoundEnabled(soundEnabled);
         if (!hero->LoadResources(*graphics, *sound)) return 0;
     }

@@ -1,8 +1,97 @@
+// The objects each level makes in code rather than reading from its level
+// file, and the level's ambient sound. A restored game brings the objects
+// from its save file, so only the sound is loaded then.
+#include <new>
+#include <span>
+
+#include "actors/ActionMenu.h"
+#include "actors/UsableActor.h"
+#include "graphics/GraphicsEngine.h"
+#include "objects/Bridge.h"
+#include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
 
-// The objects each level makes in code join here as their classes come in;
-// for now every level brings only its ambient sound.
+namespace {
+
+// Which action menu a made object gets.
+constexpr int kNoMenu = 0;
+constexpr int kOwnMenu = -1;  // the object's own menu number; > 0 a fixed position
+
+struct SetupRow {
+    int room;  // 0-based
+    CActor* (*make)();
+    // The class's own set-up; 0 fails the level.
+    int (*setUp)(CActor& actor, CGame& game);
+    int menuPosition;
+    // After the object joins its room, with the room's new actor count.
+    void (*appended)(CActor& actor, int roomCount);
+};
+
+template <class T>
+CActor* Make() {
+    return new (std::nothrow) T;
+}
+
+int SetUpTriggerCounter(CActor& actor, CGame& game) {
+    return static_cast<CTriggerCounter&>(actor).Setup(*game.graphics);
+}
+
+int SetUpBridge(CActor& actor, CGame& game) {
+    return static_cast<CBridge&>(actor).LoadResources(*game.graphics, *game.sound);
+}
+
+// The bridge's link fires the bridge itself once its item is used on it.
+void LinkBridge(CActor& actor, int roomCount) {
+    auto& bridge = static_cast<CBridge&>(actor);
+    bridge.AddLink(1, roomCount);
+    bridge.AddRequiredItem("MetalBridge");
+}
+
+constexpr SetupRow kLevel1[] = {
+    {0, Make<CTriggerCounter>, SetUpTriggerCounter, kNoMenu, nullptr},
+    {0, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
+};
+
+// The objects of levels 2 to 5 join their tables with their classes.
+constexpr std::span<const SetupRow> kNoRows{};
+
+int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
+    for (const SetupRow& row : rows) {
+        CActor* actor = row.make();
+        if (actor == nullptr) {
+            CGame::ReportError("Out of memory.");
+            return 0;
+        }
+        actor->SetSoundEnabled(game.soundEnabled);
+        if (!row.setUp(*actor, game)) {
+            delete actor;
+            return 0;
+        }
+        if (row.menuPosition != kNoMenu) {
+            auto* usable = dynamic_cast<CUsableActor*>(actor);
+            const int position = row.menuPosition == kOwnMenu && usable != nullptr ? usable->GetMenuIndex()
+                                                                                      : row.menuPosition;
+            CActionMenu* menu = position >= 1 ? game.actionMenus.Get(position - 1) : nullptr;
+            if (usable == nullptr || menu == nullptr) {
+                CGame::ReportError("Can't load the level.");
+                delete actor;
+                return 0;
+            }
+            usable->SetMenu(menu);
+        }
+        CLinkedList<CActor>& room = game.roomActors[row.room];
+        if (!room.Add(actor)) {
+            delete actor;
+            return 0;
+        }
+        if (row.appended != nullptr) row.appended(*actor, room.GetCount());
+    }
+    return 1;
+}
+
+}  // namespace
+
 int CGame::LoadAmbientSound(const char* file, int loops) {
     if (!soundEnabled) return 1;
     ambientSound = sound->LoadSound(file);
@@ -12,8 +101,28 @@ int CGame::LoadAmbientSound(const char* file, int loops) {
     return 1;
 }
 
-int CGame::SetupLevel1(int /*restore*/) { return LoadAmbientSound("l1_snd.wav", 0); }
-int CGame::SetupLevel2(int /*restore*/) { return LoadAmbientSound("l2_snd.wav", 1); }
-int CGame::SetupLevel3(int /*restore*/) { return LoadAmbientSound("l3_snd.wav", 1); }
-int CGame::SetupLevel4(int /*restore*/) { return LoadAmbientSound("l4_snd.wav", 1); }
-int CGame::SetupLevel5(int /*restore*/) { return LoadAmbientSound("l5_snd.wav", 1); }
+// Level 1's sound plays once every 25 seconds; the others loop.
+int CGame::SetupLevel1(int restore) {
+    if (!restore && !MakeObjects(*this, kLevel1)) return 0;
+    return LoadAmbientSound("l1_snd.wav", 0);
+}
+
+int CGame::SetupLevel2(int restore) {
+    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    return LoadAmbientSound("l2_snd.wav", 1);
+}
+
+int CGame::SetupLevel3(int restore) {
+    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    return LoadAmbientSound("l3_snd.wav", 1);
+}
+
+int CGame::SetupLevel4(int restore) {
+    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    return LoadAmbientSound("l4_snd.wav", 1);
+}
+
+int CGame::SetupLevel5(int restore) {
+    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    return LoadAmbientSound("l5_snd.wav", 1);
+}

@@ -16,7 +16,6 @@ constexpr float kKeyJumpLimit = 37.0f;
 constexpr float kFallDamageFrom = 71.0f;
 constexpr int kKeyLeaveGame = 62;     // F4
 
-
 }  // namespace
 
 void CGame::UpdatePlay() {
@@ -89,6 +88,15 @@ int CGame::HandlePlayKeys(const RECT& r0, bool& moved, float& x, float& y) {
             ceilingBump = 0.0f;
             jumpLimit = kKeyJumpLimit;
         }
+    }
+    if (input->IsKeyDown(keyInventory)) {
+        inventoryForTarget = 0;
+        if (!InitInventory()) {
+            ReportError("InitInventory FAILED.");
+            quitRequested = 1;
+        }
+        StopRoomSounds();
+        return 1;
     }
     if (input->IsKeyDown(keyAction) && target != nullptr && hero->GetState() == HeroStanding) {
         hero->SetState(HeroInMenu);

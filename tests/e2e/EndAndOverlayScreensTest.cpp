@@ -151,6 +151,22 @@ TEST_F(Screens, PictureViewCentresThePictureOnBlackUntilAClick) {
     EXPECT_EQ(h->State(), StatePlay);
 }
 
+// Opened from the inventory, the view sets the inventory up again on leaving.
+TEST_F(Screens, PictureViewReturnsToTheInventory) {
+    Begin();
+    game->pictureImage = game->graphics->LoadImage(nullptr, gen::kSignPicture);
+    game->pictureReturnState = StateInventory;
+    game->inventoryForTarget = 0;
+    ASSERT_EQ(game->InitPictureView(), 1);
+    h->Step();
+    ASSERT_EQ(h->State(), StatePictureView);
+    h->PressLeft();
+    h->Step();
+    h->ReleaseLeft();
+    EXPECT_EQ(h->State(), StateInventory);
+    EXPECT_FALSE(h->Ended());
+}
+
 // A picture view without a picture closes instead of ending the game.
 TEST_F(Screens, PictureViewWithoutPictureJustCloses) {
     Begin();

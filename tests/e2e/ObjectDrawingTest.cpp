@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
+#include "actors/RecordFile.h"
+#include "platform/Files.h"
+#include "support/ScratchDir.h"
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "objects/PickupItem.h"
@@ -67,6 +70,47 @@ TEST_F(ObjectDrawing, TeleportPadsDrawTheirCells) {
     EXPECT_EQ(cell.left, 34 * (28 % 6));
     EXPECT_EQ(Shown(217, 232), PicturePixel565(gen::kTeleporterPicture, 17, 32));
     EXPECT_EQ(Shown(317, 217), PicturePixel565(gen::kDestinationPicture, cell.left + 17, cell.top + 17));
+}
+
+// Read with the graphics engine, an item needs its picture; the close-up
+// picture is loaded beside it.
+TEST_F(ObjectDrawing, ItemRecordsReadWithTheEngineLoadTheirPictures) {
+    ScratchDir dir;
+    struct Case {
+        const char* picture;
+        const char* closeUp;
+        int expected;
+    } const cases[] = {
+        {"lv_milk.png", "", 1},
+        {"lv_milk.png", "lv_cake.png", 1},
+        {"", "", 0},                  // no main picture
+        {"lv_milk.png", "nope.png", 0},  // a close-up missing from the pack
+    };
+    for (const Case& c : cases) {
+        CPickupItem item;
+        item.SetImageName(c.picture);
+        item.SetName("Milk");
+        item.SetHasCloseUp(1);
+        item.SetCloseUpImageName(c.closeUp);
+        {
+            plat::File file;
+            ASSERT_TRUE(file.OpenWrite(dir / "item"));
+            CRecordFile out(file);
+            ASSERT_EQ(item.Serialize(out, 1, nullptr, nullptr), 1);
+            ASSERT_TRUE(file.Close());
+        }
+        plat::File file;
+        ASSERT_TRUE(file.OpenRead(dir / "item"));
+        CRecordFile in(file);
+        uint16_t tag = 0;
+        ASSERT_EQ(in.ReadU16(tag), 1);
+        CPickupItem back;
+        EXPECT_EQ(back.Serialize(in, 0, game->graphics, game->sound), c.expected) << c.picture << " " << c.closeUp;
+        if (c.expected == 1) {
+            EXPECT_NE(back.GetImageId(), -1);
+            EXPECT_EQ(back.GetCloseUpImage() != -1, *c.closeUp != 0);
+        }
+    }
 }
 
 }  // namespace

@@ -135,6 +135,9 @@ TEST(EndScreenFrames, LoadLevelFrameShowsTheLoadingPictureAndStartsPlay) {
     ASSERT_EQ(h.Start(), harness::kRunning);
     h.Step();
     CGame& game = h.Game();
+    // A game in play finishes level 1.
+    ASSERT_EQ(game.NewGame(), 1);
+    game.ReleaseMainMenu();
     game.level = 2;
     game.state = StateLoadLevel;
     const int presents = h.PresentCount();

@@ -25,7 +25,7 @@ constexpr Button kButtons[5] = {
     {"Credits", {283, 339, 364, 359}, "mm_credits.png"},
     {"Exit", {301, 365, 347, 386}, "mm_exit.png"},
 };
-constexpr int kNewGame = 0, kLoadGame = 1, kControls = 2, kCredits = 3, kExit = 4;
+constexpr int kNewGame = 0, kLoadGame = 1, kCredits = 3, kExit = 4;
 
 POINT Inside(const RECT& r) { return POINT{r.left + 4, r.top + 4}; }
 
@@ -193,9 +193,7 @@ TEST_P(MissingScreen, EndsTheGameWithTheSetUpsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenuButtons, MissingScreen,
-                         testing::Values(std::make_pair(kLoadGame, "Can't initialize load game window."),
-                                         std::make_pair(kControls,
-                                                        "Can't initialize control configuration window.")));
+                         testing::Values(std::make_pair(kLoadGame, "Can't initialize load game window.")));
 
 TEST(MainMenuSetUp, HotSpotsAreAddedWithBothHorizontalEdgesFirst) {
     harness::Harness h;

@@ -86,7 +86,7 @@ TEST(EngineStart, CacheThatIsASymbolicLinkEndsTheStartUntouched) {
     fs::create_directory_symlink(outside, h.Dir() + "cache1");
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(h.Start(), 0);
+    EXPECT_EQ(h.Start(), harness::kStartFailed);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Graphics Engine initialization failed."), std::string::npos) << err;
     EXPECT_TRUE(fs::is_symlink(h.Dir() + "cache1"));
@@ -129,7 +129,7 @@ TEST_P(FailedStart, EndsWithItsMessageAndKeepsTheCaches) {
     harness::WriteFile(h.Dir() + c.brokenFile, "PX not a pack");
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(h.Start(), 0);
+    EXPECT_EQ(h.Start(), harness::kStartFailed);
     const std::string err = testing::internal::GetCapturedStderr();
     for (const char* message : c.messages) {
         if (message != nullptr) {
@@ -171,7 +171,7 @@ TEST_P(MissingPicture, EndsTheSetUpWithItsTextOrNone) {
     harness::Harness h;
     WritePacksWithout(h.Dir(), c.picture);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(h.Start(), 0);
+    EXPECT_EQ(h.Start(), harness::kStartFailed);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Game initialization failed."), std::string::npos) << err;
     if (c.message != nullptr) {

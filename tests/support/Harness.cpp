@@ -12,6 +12,8 @@
 
 namespace harness {
 
+static_assert(kRunning == CProgram::kRunning && kStartFailed == CProgram::kStartFailed);
+
 namespace {
 
 plat::HeadlessPlatform::Options PlatformOptions(const Options& options, const std::string& dir) {
@@ -82,7 +84,8 @@ int Harness::Step(int n) {
 void Harness::Push(int type) {
     if (platform->GetWindow() == nullptr) return;
     platform->GetWindow()->Push(static_cast<plat::WindowEvent::Type>(type));
-    Pass();
+    // Everything the event leads to is handled too (a close's quit).
+    while (!ended && platform->GetWindow()->HasEvents()) Pass();
 }
 
 void Harness::Minimize() { Push(plat::WindowEvent::Minimized); }

@@ -25,13 +25,17 @@ class HeadlessPlatform;
 //
 // Each Step is one pass of the program's message loop that runs a frame: the
 // fake clock moves on by the frame step, then the frame reads the scripted
-// keyboard and mouse. Pixels are read from the screen as last presented.
-// Keys are DirectInput scan codes. The environment's TZ is set to UTC.
+// keyboard and mouse. Pixels are read from the screen as last presented (the
+// back buffer itself is Game().graphics->GetBackBuffer()). Keys are
+// DirectInput scan codes. The environment's TZ is set to UTC. The packs and
+// levels come from the generator, made once per test program and copied.
 namespace harness {
 
 // Start's answer when the program runs; any other value is what the program's
-// entry returned (0 after a failed start, -1 without a module path).
+// entry returned (kStartFailed after a failed start, -1 without a module path).
 constexpr int kRunning = 1000;
+// Start's answer (and the exit status) when the start failed.
+constexpr int kStartFailed = 1;
 
 struct Options {
     bool soundDevice = true;   // false: no sound device opens (a silent game)
@@ -65,7 +69,8 @@ public:
     // Runs up to n frames; stops early when the program ends. Answers the
     // frames run.
     int Step(int n = 1);
-    // Hands the window an event (a window-procedure message) without a frame.
+    // Hands the window an event (a window-procedure message) and handles the
+    // events waiting, without a frame. After Close the program has ended.
     void Minimize();
     void Restore();
     void FocusLost();

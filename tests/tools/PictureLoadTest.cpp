@@ -1,6 +1,7 @@
 // Every picture of the packs loads through the graphics engine the way the
-// game loads it, and two screens are drawn and written out as screenshots
-// (PNG files in "screenshots/" beside the test program) to look at.
+// game loads it; screens drawn from them, by the engine and by the running
+// game, are written out as screenshots (PNG files in "screenshots/" beside
+// the test program) to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/HeadlessPlatform.h"
 #include "platform/Surface16.h"
 #include "platform/Window.h"
+#include "support/Harness.h"
 #include "support/ScratchDir.h"
 #include "tools/Generator.h"
 #include "tools/Paint.h"
@@ -107,34 +109,6 @@ TEST_F(PictureLoadTest, EveryPictureLoadsAtItsSizeAndTakesItsKey) {
     }
 }
 
-// The main menu as its screen draws it, the cursor over "New game".
-TEST_F(PictureLoadTest, MainMenuScreenshotWithTheCursorOnNewGame) {
-    const int background = Load("main_menu.jpg", 0);
-    const int hover = Load("mm_newgame.png", kWhite);
-    const int hand = Load("hand.png", kWhite);
-    Draw(background, Rect(0, 0, 640, 480), false);
-    const RECT newGame = Rect(269, 266, 384, 287);
-    Draw(hover, newGame, true);
-    const int w = engine.GetImageWidth(hand);
-    const int h = engine.GetImageHeight(hand);
-    const int x = 330;
-    const int y = 278;
-    Draw(hand, Rect(w / 2, 0, w, h), Rect(x, y, x + w / 2, y + h));  // the hover frame
-    ASSERT_EQ(engine.Present(), 1);
-    ASSERT_TRUE(platform.GetDisplay()->WritePng(ScreenshotDir() + "main_menu_new_game.png"));
-
-    // The highlight frames the button, the hand's finger stands at the
-    // cursor and the white round both is gone.
-    EXPECT_EQ(Screen(newGame.left + 1, newGame.top + 8), plat::Rgb565FromArgb(gen::kHover));
-    EXPECT_EQ(Screen(x + 3, y + 3), plat::Rgb565FromArgb(gen::kHover));
-    const uint16_t white = plat::Rgb565(255, 255, 255);
-    for (int yy = 0; yy < 480; ++yy) {
-        for (int xx = 0; xx < 640; ++xx) {
-            ASSERT_NE(Screen(xx, yy), white) << xx << "," << yy;
-        }
-    }
-}
-
 // The level-3 door lock close-up as the close-up screen draws it: the shared
 // screen, the keypad, three digits entered and the cursor on key 5.
 TEST_F(PictureLoadTest, CodedDoorCloseUpScreenshot) {
@@ -160,6 +134,39 @@ TEST_F(PictureLoadTest, CodedDoorCloseUpScreenshot) {
     // rounded corner) and the buttons of the shared screen are there.
     EXPECT_EQ(Screen(key5.left + 1, key5.top + 1), plat::Rgb565FromArgb(gen::kHover));
     EXPECT_NE(Screen(60, 334), Screen(20, 20)) << "the OK button";
+}
+
+// The generated data in the running game: the main menu as the game itself
+// draws it, the cursor on "New game".
+TEST(GameScreenshot, MainMenuWithTheCursorOnNewGame) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    h.MoveMouseTo(330, 278);
+    h.Step(2);
+    ASSERT_FALSE(h.Ended());
+    ASSERT_TRUE(h.WriteScreenshot(ScreenshotDir() + "game_main_menu_new_game.png"));
+    // The button's highlight frame is lit, the rest of the menu is not.
+    EXPECT_EQ(h.RawPixel(270, 274), plat::Rgb565FromArgb(gen::kHover));
+    EXPECT_NE(h.RawPixel(267, 297), plat::Rgb565FromArgb(gen::kHover));
+    // Nothing of the keyed white round the highlight and the hand is left.
+    const uint16_t white = plat::Rgb565(255, 255, 255);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            ASSERT_NE(h.RawPixel(x, y), white) << x << "," << y;
+        }
+    }
+}
+
+// The first room of a new game once the entering effect is over: the status
+// bar, the room and the hero.
+TEST(GameScreenshot, FirstRoomOfANewGame) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    h.Click(330, 278);
+    h.Step(150);
+    ASSERT_FALSE(h.Ended());
+    ASSERT_TRUE(h.WriteScreenshot(ScreenshotDir() + "game_level1_start.png"));
+    EXPECT_EQ(h.State(), 5);  // playing
 }
 
 }  // namespace

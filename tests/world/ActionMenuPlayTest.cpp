@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PlayRoom.h"
+#include "objects/ItemGiver.h"
+#include "objects/PickupItem.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 
 namespace worldtest {
 namespace {
@@ -80,6 +84,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"PictureWithoutPicture", ActionShowPicture, StatePlay, HeroWalking, 0}),
     [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
 
+TEST_F(MenuInPlay, EachHandledKeyPausesTheFrame) {
+    plat::Clock& clock = g->instance->GetClock();
+    struct Case {
+        int key;
+        int code;
+        uint32_t pause;
+    } cases[] = {{kDown, ActionNone, 150}, {kUp, ActionNone, 150}, {kReturn, ActionNone, 200},
+                 {kEscape, ActionNone, 100}};
+    for (const Case& c : cases) {
+        hero->SetState(HeroInMenu);
+        g->target = thing;
+        thing->activateAnswer = c.code;
+        const uint32_t before = clock.Milliseconds();
+        Press(c.key);
+        EXPECT_EQ(clock.Milliseconds() - before, c.pause) << c.key;
+    }
+    thing->activateAnswer = ActionShowPicture;
+    thing->SetPictureId(g->graphics->LoadImage("loading.jpg"));
+    hero->SetState(HeroInMenu);
+    g->target = thing;
+    const uint32_t before = clock.Milliseconds();
+    Press(kReturn);
+    EXPECT_EQ(clock.Milliseconds() - before, 150u + 200u);
+}
+
 TEST_F(MenuInPlay, ShowTextOpensTheTextBoxAndKeepsTheMenuOpen) {
     thing->activateAnswer = ActionShowText;
     Press(kDown);
@@ -104,6 +133,36 @@ TEST_F(MenuInPlay, TakeItemUsesTheObject) {
     thing->activateAnswer = ActionTakeItem;
     Press(kReturn);
     EXPECT_EQ(thing->IsActive(), 0);  // one-shot by default
+}
+
+TEST_F(MenuInPlay, AGiverHandsOverEveryItemOfItsExactName) {
+    struct Giver : CItemGiver {
+        int Activate() override { return ActionTakeItem; }
+    };
+    g->roomCount = 2;
+    auto item = [&](const char* name, int room, bool collected) {
+        auto p = std::make_unique<CPickupItem>();
+        p->SetName(name);
+        if (collected) p->SetCollected();
+        return Add(std::move(p), room);
+    };
+    CPickupItem* first = item("Rope", 0, false);
+    item("rope", 0, false);                        // another name
+    CPickupItem* second = item("Rope", 1, true);  // taken once already
+    auto* giver = Add(std::make_unique<Giver>());
+    ASSERT_EQ(giver->SetItemName("Rope"), 1);
+    giver->SetMenu(menu);
+    giver->AddLink(1, 1);
+    g->target = giver;
+    Press(kReturn);
+    ASSERT_EQ(g->carriedRooms.GetCount(), 2);
+    EXPECT_EQ(g->GetCarriedItem(0), first);
+    EXPECT_EQ(g->GetCarriedItem(1), second);
+    EXPECT_TRUE(first->IsCollected());
+    EXPECT_FALSE(first->IsHidden());  // handed over, not touched
+    EXPECT_EQ(g->bannerText, "Rope");
+    EXPECT_EQ(linked->triggers, 1);
+    EXPECT_EQ(hero->GetState(), HeroWalking);
 }
 
 TEST_F(MenuInPlay, EscapeClosesTheMenuAndDropsTheTarget) {

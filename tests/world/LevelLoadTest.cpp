@@ -207,7 +207,8 @@ TEST_F(LevelLoad, NewGameRefillsTheHeroAndLoadsLevelOneAfresh) {
     EXPECT_EQ(g->hero, before);  // kept across games
     EXPECT_EQ(hero->GetEnergy(), 100.0f);
     EXPECT_EQ(g->level, 1);
-    EXPECT_EQ(g->roomActors[0].GetCount(), 2);  // the old room went first
+    ASSERT_NE(g->GetActor(0, 0), nullptr);
+    EXPECT_EQ(g->GetActor(0, 0)->GetType(), TypeUsableActor);  // the old room went first
     EXPECT_NE(g->loadingImage, -1);
 }
 

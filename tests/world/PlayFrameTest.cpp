@@ -205,6 +205,23 @@ TEST_F(PlayFrame, PlayFieldClampKeepsTheHeroInside) {
     EXPECT_EQ(HeroRect().left, 17);
 }
 
+TEST_F(PlayFrame, ClimbingAgainstTheTopOfThePlayFieldEndsInAFall) {
+    Add(std::make_unique<CLadderZone>())->SetRect(90, 40, 130, 200);
+    Place(100.0f, 60.0f, HeroOnLadder);
+    Frames(1);
+    Hold(kUp);
+    int frames = 0;
+    while (hero->GetState() == HeroOnLadder && frames < 100) {
+        ASSERT_EQ(Frame(), 1);
+        ++frames;
+        EXPECT_GE(HeroRect().top, 55);
+    }
+    EXPECT_EQ(hero->GetState(), HeroFalling);
+    EXPECT_EQ(g->ceilingBump, 0.0f);
+    // 60 - 55 at 41/32 a frame: the top crosses in frame 4, then 20 bumps.
+    EXPECT_EQ(frames, 23);
+}
+
 TEST_F(PlayFrame, PlayFieldBottomIsAFloorWithFallDamage) {
     Place(100.0f, 330.0f, HeroFalling);
     Frames(55);
@@ -306,7 +323,7 @@ protected:
 TEST_F(Ambient, AOneShotAmbientPlaysEachTimeMoreThanTwentyFiveSecondsGathered) {
     ASSERT_EQ(g->soundEnabled, 1);
     FloorUnder(100.0f);
-    ASSERT_EQ(g->SetupLevel1(0), 1);
+    ASSERT_EQ(g->SetupLevel1(1), 1);  // restoring: the sound alone
     Frames(800);  // exactly 25 s: not yet
     EXPECT_EQ(h.CountPlays("l1_snd.wav"), 0);
     Frames(1);
@@ -319,7 +336,7 @@ TEST_F(Ambient, AOneShotAmbientPlaysEachTimeMoreThanTwentyFiveSecondsGathered) {
 
 TEST_F(Ambient, ALoopingAmbientIsStartedAgainWheneverItIsFoundStopped) {
     FloorUnder(100.0f);
-    ASSERT_EQ(g->SetupLevel2(0), 1);
+    ASSERT_EQ(g->SetupLevel2(1), 1);
     Frames(1);
     EXPECT_EQ(g->sound->IsPlaying(g->ambientSound), 1);
     g->sound->Stop(g->ambientSound);

@@ -16,6 +16,7 @@ struct RoomShapes {
     std::vector<RECT> walls;
     std::vector<RECT> ladders;
     std::vector<RECT> blocks;
+    std::vector<RECT> ropes;
 };
 
 void PaintRoom(Canvas& c, const RoomShapes& s) {
@@ -26,6 +27,10 @@ void PaintRoom(Canvas& c, const RoomShapes& s) {
         const int radius = 60 + static_cast<int>(Noise2(i, 2, s.theme.seed) * 80);
         c.FillCircle(cx, 400, radius, Mix(s.theme.skyBottom, s.theme.stone, 0.35));
     }
+    // A beam along the top of the play field, where vines and ropes hang from.
+    const RECT beam = ToPicture(RECT{0, kBackgroundTop, kBackgroundWidth, 55});
+    c.FillRect(beam, Shade(s.theme.stone, 0.8));
+    c.FillRect(beam.left, beam.bottom - 2, beam.right, beam.bottom, Shade(s.theme.stone, 0.5));
     for (const RECT& w : s.walls) {
         const RECT r = ToPicture(w);
         c.FillRect(r, s.theme.stone);
@@ -39,6 +44,11 @@ void PaintRoom(Canvas& c, const RoomShapes& s) {
         c.FrameRect(r, Shade(wood, 0.55), 2);
         c.Line(r.left, r.top, r.right - 1, r.bottom - 1, Shade(wood, 0.7), 2);
         c.Line(r.right - 1, r.top, r.left, r.bottom - 1, Shade(wood, 0.7), 2);
+    }
+    // Each rope hangs from a peg.
+    for (const RECT& rope : s.ropes) {
+        const RECT r = ToPicture(rope);
+        c.FillRect(r.left - 8, r.top - 5, r.right + 8, r.top, Rgb(90, 60, 30));
     }
     for (const RECT& l : s.ladders) {
         const RECT r = ToPicture(l);
@@ -56,6 +66,7 @@ RoomShapes ShapesOf(const LevelRoom& room) {
     for (const auto& a : room.actors) {
         if (a->GetType() == TypeLadderZone) s.ladders.push_back(a->GetRect());
         if (a->GetType() == TypeWall) s.blocks.push_back(a->GetRect());
+        if (a->GetType() == TypeRope) s.ropes.push_back(a->GetRect());
     }
     return s;
 }
