@@ -30,6 +30,9 @@ int CGame::RunFrame() {
     case StatePlay:
         UpdatePlay();
         break;
+    case StateInventory:
+        UpdateInventory();
+        break;
     case StatePictureView:
         UpdatePictureView();
         break;
@@ -51,8 +54,8 @@ int CGame::RunFrame() {
     case StateFinalInfo:
         UpdateFinalInfoScreen();
         break;
-    // The load/save window, the inventory and the close-up screen are not
-    // in the game yet; nothing can enter their states.
+    // The load/save window and the close-up screen are not in the game yet;
+    // nothing can enter their states.
     default:
         break;
     }
@@ -71,19 +74,10 @@ int CGame::RunFrame() {
 
 int CGame::RunLoadLevelFrame() {
     StopRoomSounds();
-    graphics->ClearScreen();
-    loadingImage = graphics->LoadImage(nullptr, "loading.jpg");
-    if (loadingImage == -1) {
+    if (!ShowLoadingPicture()) {
         quitRequested = 1;
         return 0;
     }
-    const int width = graphics->GetImageWidth(loadingImage);
-    const int height = graphics->GetImageHeight(loadingImage);
-    const int left = (640 - width) / 2;
-    const int top = (480 - height) / 2;
-    RECT dest{left, top, left + width, top + height};
-    graphics->DrawImage(loadingImage, nullptr, &dest, 0);
-    graphics->Present();
     ReleaseLevel();
     if (!LoadLevel(level, 0)) {
         quitRequested = 1;

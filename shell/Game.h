@@ -203,7 +203,6 @@ private:
     void EnterTeleporter(struct ContactStep& step, class CUsableActor* pad);
     void PushBlock(struct ContactStep& step);
     class CTeleportDestination* FindTeleportDestination(class CUsableActor* pad);
-    void PauseMs(int milliseconds);
 
 public:
 

@@ -20,16 +20,15 @@ constexpr int kMenuEscape = 1;
 
 // The menu's frames sleep, so that a held key steps the highlight at a
 // readable pace.
-void CGame::PauseMs(int milliseconds) { instance->GetClock().Sleep(static_cast<uint32_t>(milliseconds)); }
 
 int CGame::UpdateActionMenu() {
     auto* usable = dynamic_cast<CUsableActor*>(target);
     if (input->IsKeyDown(kMenuUp)) {
         if (currentMenu != nullptr) currentMenu->SelectPrevious();
-        PauseMs(150);
+        Pause(150);
     } else if (input->IsKeyDown(kMenuDown)) {
         if (currentMenu != nullptr) currentMenu->SelectNext();
-        PauseMs(150);
+        Pause(150);
     } else if (input->IsKeyDown(kMenuReturn)) {
         const int code = usable != nullptr ? usable->Activate() : ActionNone;
         switch (code) {
@@ -50,7 +49,7 @@ int CGame::UpdateActionMenu() {
             } else {
                 StopRoomSounds();
                 state = StatePictureView;
-                PauseMs(150);
+                Pause(150);
             }
             break;
         case ActionUseItem:
@@ -71,12 +70,12 @@ int CGame::UpdateActionMenu() {
             break;
         }
         hero->SetState(HeroWalking);
-        PauseMs(200);
+        Pause(200);
         if (currentMenu != nullptr) currentMenu->Reset();
     } else if (input->IsKeyDown(kMenuEscape)) {
         if (currentMenu != nullptr) currentMenu->Reset();
         target = nullptr;
-        PauseMs(100);
+        Pause(100);
         hero->SetState(HeroWalking);
     }
     if (currentMenu == nullptr) return 0;

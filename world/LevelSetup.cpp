@@ -11,6 +11,7 @@
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
+#include "world/LevelSetup.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int kOwnMenu = -1;  // the object's own menu number; > 0 a fixed posit
 
 struct SetupRow {
     int room;  // 0-based
+    int type;
     CActor* (*make)();
     // The class's own set-up; 0 fails the level.
     int (*setUp)(CActor& actor, CGame& game);
@@ -49,12 +51,19 @@ void LinkBridge(CActor& actor, int roomCount) {
 }
 
 constexpr SetupRow kLevel1[] = {
-    {0, Make<CTriggerCounter>, SetUpTriggerCounter, kNoMenu, nullptr},
-    {0, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
+    {0, TypeTriggerCounter, Make<CTriggerCounter>, SetUpTriggerCounter, kNoMenu, nullptr},
+    {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
 };
 
 // The objects of levels 2 to 5 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
+
+std::span<const SetupRow> RowsOf(int level) {
+    switch (level) {
+    case 1: return kLevel1;
+    default: return kNoRows;
+    }
+}
 
 int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
     for (const SetupRow& row : rows) {
@@ -92,6 +101,12 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 
 }  // namespace
 
+std::vector<SetupObject> LevelSetupObjects(int level) {
+    std::vector<SetupObject> objects;
+    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type});
+    return objects;
+}
+
 int CGame::LoadAmbientSound(const char* file, int loops) {
     if (!soundEnabled) return 1;
     ambientSound = sound->LoadSound(file);
@@ -103,26 +118,26 @@ int CGame::LoadAmbientSound(const char* file, int loops) {
 
 // Level 1's sound plays once every 25 seconds; the others loop.
 int CGame::SetupLevel1(int restore) {
-    if (!restore && !MakeObjects(*this, kLevel1)) return 0;
+    if (!restore && !MakeObjects(*this, RowsOf(1))) return 0;
     return LoadAmbientSound("l1_snd.wav", 0);
 }
 
 int CGame::SetupLevel2(int restore) {
-    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    if (!restore && !MakeObjects(*this, RowsOf(2))) return 0;
     return LoadAmbientSound("l2_snd.wav", 1);
 }
 
 int CGame::SetupLevel3(int restore) {
-    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    if (!restore && !MakeObjects(*this, RowsOf(3))) return 0;
     return LoadAmbientSound("l3_snd.wav", 1);
 }
 
 int CGame::SetupLevel4(int restore) {
-    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    if (!restore && !MakeObjects(*this, RowsOf(4))) return 0;
     return LoadAmbientSound("l4_snd.wav", 1);
 }
 
 int CGame::SetupLevel5(int restore) {
-    if (!restore && !MakeObjects(*this, kNoRows)) return 0;
+    if (!restore && !MakeObjects(*this, RowsOf(5))) return 0;
     return LoadAmbientSound("l5_snd.wav", 1);
 }

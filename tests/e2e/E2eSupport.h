@@ -72,6 +72,18 @@ inline bool Near565(uint16_t a, uint16_t b, int tolerance) {
     return true;
 }
 
+// A game started on the harness, at its main menu.
+class RunningGame : public ::testing::Test {
+protected:
+    harness::Harness h;
+    CGame* game = nullptr;
+
+    void SetUp() override {
+        ASSERT_EQ(h.Start(), harness::kRunning);
+        game = &h.Game();
+    }
+};
+
 // From the main menu: New game, then through the entering effect.
 inline bool StartNewGame(harness::Harness& h) {
     h.Click(kNewGameX, kNewGameY);

@@ -15,15 +15,8 @@ namespace {
 
 using namespace e2e;
 
-class ObjectDrawing : public ::testing::Test {
+class ObjectDrawing : public RunningGame {
 protected:
-    harness::Harness h;
-    CGame* game = nullptr;
-
-    void SetUp() override {
-        ASSERT_EQ(h.Start(), harness::kRunning);
-        game = &h.Game();
-    }
 
     uint16_t Shown(int x, int y) {
         game->graphics->Present();

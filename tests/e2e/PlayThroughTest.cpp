@@ -12,15 +12,8 @@ namespace {
 
 using namespace e2e;
 
-class PlayThrough : public ::testing::Test {
+class PlayThrough : public RunningGame {
 protected:
-    harness::Harness h;
-    CGame* game = nullptr;
-
-    void SetUp() override {
-        ASSERT_EQ(h.Start(), harness::kRunning);
-        game = &h.Game();
-    }
 
     // Holds a key until done() holds (at most limit frames), then lets go.
     bool Hold(int key, int limit, const std::function<bool()>& done) {
@@ -44,24 +37,39 @@ protected:
         return item != nullptr ? item->GetName() : "";
     }
 
-    // Walks right through every room of the level to its exit, taking the
-    // teleports on the way; answers the rooms passed.
-    int WalkLevelToExit() {
+    // Walks right through every room of the level to its exit, jumping when
+    // something stops him and taking the teleports on the way; answers the
+    // rooms passed and counts the jumps.
+    int WalkLevelToExit(int* jumps) {
         int rooms = 1;
-        for (int guard = 0; guard < 6; ++guard) {
-            const bool left = Hold(kRight, 900, [&] {
-                return h.State() == StateTeleport || h.State() == StateLevelComplete;
-            });
-            if (!left) {
-                ADD_FAILURE() << "stuck in level " << game->level << " room " << game->currentRoom << " at x "
-                              << HeroBox(h).left;
-                return rooms;
+        int lastLeft = -1;
+        h.PressKey(kRight);
+        for (int frame = 0; frame < 3000 && h.State() != StateLevelComplete; ++frame) {
+            if (h.Ended()) break;
+            if (h.State() == StateTeleport) {
+                h.ReleaseKey(kRight);
+                EXPECT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
+                EXPECT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
+                ++rooms;
+                lastLeft = -1;
+                h.PressKey(kRight);
+                continue;
             }
-            if (h.State() == StateLevelComplete) return rooms;
-            EXPECT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
-            EXPECT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
-            ++rooms;
+            const int left = HeroBox(h).left;
+            const bool stuck = left == lastLeft && OnFeet(h);
+            lastLeft = left;
+            if (stuck) {
+                ++*jumps;
+                h.PressKey(kJump);
+                h.Step();
+                h.ReleaseKey(kJump);
+            } else {
+                h.Step();
+            }
         }
+        h.ReleaseKey(kRight);
+        EXPECT_EQ(h.State(), StateLevelComplete) << "stuck in level " << game->level << " room "
+                                                 << game->currentRoom << " at x " << HeroBox(h).left;
         return rooms;
     }
 };
@@ -204,7 +212,9 @@ TEST_F(PlayThrough, FromTheMainMenuToTheFinalPictureAndBack) {
         EXPECT_EQ(HeroBox(h).left, 40);
         h.Step();
         ExpectBackgroundAt(320, 100);
-        EXPECT_EQ(WalkLevelToExit(), roomsOf[level]) << "level " << level;
+        int jumps = 0;
+        EXPECT_EQ(WalkLevelToExit(&jumps), roomsOf[level]) << "level " << level;
+        EXPECT_EQ(jumps, 1) << "level " << level;  // the crate of the first room
         EXPECT_EQ(Carried(), roomsOf[level]) << "level " << level;
         EXPECT_EQ(game->milkCount + game->cakeCount + game->hamburgerCount, static_cast<unsigned>(roomsOf[level]));
         EXPECT_FLOAT_EQ(game->hero->GetEnergy(), 100.0f);

@@ -66,7 +66,7 @@ TEST_F(ItemGiverTest, RecordHoldsTheItemNameUpToItsLimit) {
     // A stored name one byte too long is refused.
     auto bytes = Bytes("a.rec");
     const std::size_t n = bytes.size();
-    bytes[n - 128] = 128;
+    bytes[n - 129] = 128;  // the length's low byte
     bytes.push_back('k');
     PutBytes("a.rec", bytes, bytes.size());
     CItemGiver tooLong;

@@ -113,6 +113,35 @@ TEST_P(StepUp, LowStepsAreClimbedHigherOnesStop) {
 INSTANTIATE_TEST_SUITE_P(Heights, StepUp, ::testing::Values(StepCase{1, true}, StepCase{2, true},
                                                            StepCase{3, false}, StepCase{5, false}));
 
+struct SupportCase {
+    const char* name;
+    int type;
+    int stateAfter;
+    int ladderBelow;
+    int contacts;  // in three frames
+};
+
+class Support : public PlayRoom, public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(Support, WhatLiesOnePixelUnderTheFeetCarriesTheHeroOrNot) {
+    const SupportCase& c = GetParam();
+    ProbeActor* under = AddProbe(c.type, RECT{90, 131, 140, 160});
+    Frames(3);
+    EXPECT_EQ(hero->GetState(), c.stateAfter);
+    EXPECT_EQ(g->ladderBelow, c.ladderBelow);
+    EXPECT_EQ(under->contacts, c.contacts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByType, Support,
+    ::testing::Values(SupportCase{"Wall", TypeWall, HeroStanding, 0, 0},
+                      SupportCase{"LadderTop", TypeLadderZone, HeroStanding, 1, 0},
+                      SupportCase{"SinkingPlatformIsToldEveryFrame", TypeSinkingPlatform, HeroStanding, 0, 3},
+                      SupportCase{"Pit", TypePit, HeroStanding, 0, 3},
+                      SupportCase{"RopeCarriesNothing", TypeRope, HeroFalling, 0, 0},
+                      SupportCase{"DestinationCarriesNothing", TypeTeleportDestination, HeroFalling, 0, 0}),
+    [](const ::testing::TestParamInfo<SupportCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PlayFrame, FallDamageStartsAboveSeventyOnePixels) {
     struct Case {
         float distance;

@@ -107,8 +107,9 @@ LevelDesign Level1() {
 }
 
 // Levels 2 to 5 share one shape: a first room with a sign, food and a carried
-// item on the road, a ladder to a ledge with another item and a rope; the
-// teleport to the next room; the last room's pad is the exit.
+// item on the road, a ladder to a ledge with another item, a rope and a crate
+// to jump over; the teleport to the next room; the last room's pad is the
+// exit.
 struct RoomPlan {
     RoomTheme theme;
     std::pair<std::string, int> food;      // name and left edge on the floor
@@ -118,6 +119,9 @@ struct RoomPlan {
     int ledgeRight;
     int ropeLeft;
     int padLeft;
+    // A crate to jump over on the road, 0 for none. Clear of the ledge's end,
+    // which would stop the jump.
+    int crateLeft;
 };
 
 std::string PictureOf(const std::string& name) {
@@ -157,6 +161,7 @@ LevelDesign PlannedLevel(int number, int menuCount, const std::vector<RoomPlan>&
         room.Add(MakeItem(p.ledgeItem.first, "Found on a ledge.", OnLedge(p.ledgeRight - 40),
                           PictureOf(p.ledgeItem.first)));
         room.Add(MakeRope(R(p.ropeLeft, 290, p.ropeLeft + 6, kFloorTop - 1)));
+        if (p.crateLeft > 0) room.Add(MakeWallBlock(R(p.crateLeft, 410, p.crateLeft + 35, kFloorTop - 1)));
         // The next room's destination is its first actor.
         const bool last = r == roomCount - 1;
         room.Add(MakeTeleporter(PadAt(p.padLeft), last ? 0 : r + 2, last ? 0 : 1));
@@ -168,19 +173,19 @@ LevelDesign PlannedLevel(int number, int menuCount, const std::vector<RoomPlan>&
 LevelDesign Level2() {
     return PlannedLevel(2, 4,
                         {{{Rgb(40, 100, 60), Rgb(150, 200, 140), Rgb(90, 80, 50), 21},
-                          {"Cake", 150}, {"Trophy 1", 200}, {"Lamp", 0}, 250, 400, 450, 560},
+                          {"Cake", 150}, {"Trophy 1", 200}, {"Lamp", 0}, 250, 400, 450, 560, 490},
                          {{Rgb(30, 80, 50), Rgb(120, 170, 110), Rgb(80, 90, 60), 22},
-                          {"Milk", 200}, {"Shovel", 300}, {"Trophy 2", 0}, 380, 520, 150, 570}});
+                          {"Milk", 200}, {"Shovel", 300}, {"Trophy 2", 0}, 380, 520, 150, 570, 0}});
 }
 
 LevelDesign Level3() {
     return PlannedLevel(3, 7,
                         {{{Rgb(90, 60, 40), Rgb(200, 150, 100), Rgb(110, 70, 50), 31},
-                          {"Hamburger", 130}, {"Wrench", 220}, {"Battery", 0}, 280, 420, 480, 560},
+                          {"Hamburger", 130}, {"Wrench", 220}, {"Battery", 0}, 280, 420, 480, 560, 445},
                          {{Rgb(80, 50, 70), Rgb(190, 140, 160), Rgb(100, 80, 90), 32},
-                          {"Milk", 160}, {"Cable", 260}, {"Fuse", 0}, 330, 470, 120, 570},
+                          {"Milk", 160}, {"Cable", 260}, {"Fuse", 0}, 330, 470, 120, 570, 0},
                          {{Rgb(60, 40, 80), Rgb(160, 120, 200), Rgb(90, 70, 110), 33},
-                          {"Cake", 180}, {"Magnet", 280}, {"Spring", 0}, 360, 500, 140, 570}});
+                          {"Cake", 180}, {"Magnet", 280}, {"Spring", 0}, 360, 500, 140, 570, 0}});
 }
 
 LevelDesign Level4() {
@@ -188,17 +193,17 @@ LevelDesign Level4() {
     // set-up puts there: the pad stands left of it.
     return PlannedLevel(4, 5,
                         {{{Rgb(50, 70, 50), Rgb(140, 170, 120), Rgb(70, 90, 70), 41},
-                          {"Milk", 140}, {"GasMask", 230}, {"Dinamite", 0}, 290, 420, 250, 460},
+                          {"Milk", 140}, {"GasMask", 230}, {"Dinamite", 0}, 290, 370, 250, 460, 400},
                          {{Rgb(40, 60, 80), Rgb(120, 160, 190), Rgb(70, 80, 100), 42},
-                          {"Hamburger", 200}, {"Candle", 300}, {"Rope Ladder", 0}, 380, 510, 160, 570}});
+                          {"Hamburger", 200}, {"Candle", 300}, {"Rope Ladder", 0}, 380, 510, 160, 570, 0}});
 }
 
 LevelDesign Level5() {
     return PlannedLevel(5, 6,
                         {{{Rgb(30, 30, 60), Rgb(110, 100, 160), Rgb(80, 80, 100), 51},
-                          {"Cake", 150}, {"Ladder", 210}, {"Magnifying Glass", 0}, 260, 400, 470, 560},
+                          {"Cake", 150}, {"Ladder", 210}, {"Magnifying Glass", 0}, 260, 400, 470, 560, 430},
                          {{Rgb(20, 20, 40), Rgb(90, 80, 130), Rgb(70, 60, 90), 52},
-                          {"Milk", 200}, {"Bearing", 260}, {"Oil Can", 0}, 320, 460, 150, 570}});
+                          {"Milk", 200}, {"Bearing", 260}, {"Oil Can", 0}, 320, 460, 150, 570, 0}});
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayRoom.h"
+#include "objects/Bridge.h"
+#include "objects/TriggerCounter.h"
+#include "sound/SoundEngine.h"
+
+namespace {
+
+using worldtest::PlayRoom;
+
+class LevelSetup : public PlayRoom {
+protected:
+    void Menus(int n) {
+        for (int i = 0; i < n; ++i) AddMenu({{"Use", MenuItemEnabled}, {"Look", MenuItemEnabled}});
+    }
+};
+
+// The set-up's objects follow the level file's actors of their room.
+TEST_F(LevelSetup, LevelOneObjectsFollowTwentyActors) {
+    Menus(3);
+    for (int i = 0; i < 20; ++i) AddProbe(TypeWall, {0, 0, 1, 1});
+    ASSERT_EQ(g->SetupLevel1(0), 1);
+    ASSERT_EQ(g->roomActors[0].GetCount(), 22);
+
+    auto* counter = dynamic_cast<CTriggerCounter*>(g->GetActor(0, 20));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetMenu(), nullptr);
+    EXPECT_EQ(*counter->GetLinkRooms().Get(0), 1);
+    EXPECT_EQ(*counter->GetLinkActors().Get(0), 12);
+
+    auto* bridge = dynamic_cast<CBridge*>(g->GetActor(0, 21));
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(bridge->GetMenu(), g->actionMenus.Get(2));
+    ASSERT_EQ(bridge->GetLinkActors().GetCount(), 1);
+    EXPECT_EQ(*bridge->GetLinkRooms().Get(0), 1);
+    EXPECT_EQ(*bridge->GetLinkActors().Get(0), 22);
+    ASSERT_EQ(bridge->GetRequiredItems().GetCount(), 1);
+    EXPECT_EQ(*bridge->GetRequiredItems().Get(0), "MetalBridge");
+
+    // Its link lays the bridge itself.
+    g->TriggerLinkedActors(bridge);
+    EXPECT_EQ(bridge->IsPlaced(), 1);
+    EXPECT_EQ(g->quitRequested, 0);
+}
+
+TEST_F(LevelSetup, TooFewMenusFailTheLevel) {
+    Menus(2);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(g->SetupLevel1(0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Can't load the level."), std::string::npos) << err;
+    // The bridge is not left in the room.
+    ASSERT_EQ(g->roomActors[0].GetCount(), 1);
+    EXPECT_NE(dynamic_cast<CTriggerCounter*>(g->GetActor(0, 0)), nullptr);
+}
+
+TEST_F(LevelSetup, RestoringMakesNothingAndSilenceTouchesNoAmbientField) {
+    ASSERT_EQ(g->soundEnabled, 0);
+    Menus(3);
+    g->ambientSound = 77;
+    g->ambientLoops = 5;
+    g->ambientTimer = 3.5f;
+    CGame& game = *g;
+    auto setUpAll = [&game](int restore) {
+        return game.SetupLevel1(restore) + game.SetupLevel2(restore) + game.SetupLevel3(restore) +
+               game.SetupLevel4(restore) + game.SetupLevel5(restore);
+    };
+    EXPECT_EQ(setUpAll(1), 5);
+    EXPECT_EQ(g->roomActors[0].GetCount(), 0);
+    EXPECT_EQ(setUpAll(0), 5);
+    EXPECT_EQ(g->ambientSound, 77);
+    EXPECT_EQ(g->ambientLoops, 5);
+    EXPECT_EQ(g->ambientTimer, 3.5f);
+    // Level 1's objects come without sound.
+    ASSERT_EQ(g->roomActors[0].GetCount(), 2);
+    EXPECT_EQ(g->GetActor(0, 1)->GetSoundId(), -1);
+    g->ambientSound = -1;
+}
+
+class LevelSetupSound : public PlayRoom {
+protected:
+    LevelSetupSound() : PlayRoom(true) {}
+    int Calls(const std::string& call, const std::string& name) {
+        int n = 0;
+        for (const auto& c : h.SoundLog())
+            if (c.call == call && c.name == name) ++n;
+        return n;
+    }
+};
+
+TEST_F(LevelSetupSound, RestoredLevelStillLoadsItsLoopedSound) {
+    ASSERT_EQ(g->soundEnabled, 1);
+    ASSERT_EQ(g->SetupLevel2(1), 1);
+    EXPECT_EQ(g->roomActors[0].GetCount(), 0);
+    EXPECT_NE(g->ambientSound, -1);
+    EXPECT_EQ(g->ambientLoops, 1);
+    FloorUnder(100.0f);
+    Frames(1);
+    EXPECT_EQ(Calls("loop", "l2_snd.wav"), 1);
+    Frames(3);
+    EXPECT_EQ(Calls("loop", "l2_snd.wav"), 1);
+    // A screen stopped it: the loop starts again.
+    g->sound->Stop(g->ambientSound);
+    Frames(1);
+    EXPECT_EQ(Calls("loop", "l2_snd.wav"), 2);
+}
+
+// At 1/32 s a frame, 25 seconds are exactly 800 frames, which is not more.
+TEST_F(LevelSetupSound, LevelOneSoundEveryTwentyFiveSeconds) {
+    for (int i = 0; i < 3; ++i) AddMenu({{"Use", MenuItemEnabled}, {"Look", MenuItemEnabled}});
+    ASSERT_EQ(g->SetupLevel1(0), 1);
+    EXPECT_EQ(g->ambientLoops, 0);
+    FloorUnder(100.0f);
+    const int before = h.CountPlays("l1_snd.wav");
+    Frames(800);
+    EXPECT_EQ(h.CountPlays("l1_snd.wav"), before);
+    Frames(1);
+    EXPECT_EQ(h.CountPlays("l1_snd.wav"), before + 1);
+    Frames(800);
+    EXPECT_EQ(h.CountPlays("l1_snd.wav"), before + 1);
+    Frames(1);
+    EXPECT_EQ(h.CountPlays("l1_snd.wav"), before + 2);
+}
+
+}  // namespace

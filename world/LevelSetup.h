@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+// One object a level's set-up makes in code and appends to its room, after
+// the room's level-file actors and the set-up's earlier objects there.
+struct SetupObject {
+    int room;  // 0-based
+    int type;  // ActorType
+};
+
+// The objects the set-up of a level makes, in creation order (none for a
+// restored game or a level without such objects). The level data checker
+// uses it to follow links to them.
+std::vector<SetupObject> LevelSetupObjects(int level);
