@@ -48,11 +48,18 @@ bool Exists(const std::string& path) {
 
 namespace {
 
-// The generated data of this test program, made on first use.
+// The generated data: the build's copy when there is one, else made on first
+// use by this test program.
 const std::string& GeneratedDataDir() {
     static std::string dir;
     static std::once_flag once;
     std::call_once(once, [] {
+#ifdef MOPSEL_TESTDATA_DIR
+        if (Exists(std::string(MOPSEL_TESTDATA_DIR) + "stamp")) {
+            dir = MOPSEL_TESTDATA_DIR;
+            return;
+        }
+#endif
         dir = MakeTempDir();
         std::string error;
         if (dir.empty() || !gen::WriteGameData(dir, &error)) {
@@ -72,7 +79,7 @@ bool CopyGameData(const std::string& programDir) {
     if (source.empty()) return false;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file() || entry.path().filename() == "stamp") continue;
         fs::copy_file(entry.path(), fs::path(programDir) / entry.path().filename(),
                       fs::copy_options::overwrite_existing, ec);
         if (ec) return false;
