@@ -1,9 +1,11 @@
 #include "actors/ActionMenu.h"
 
 #include <new>
+#include <vector>
 
 #include "actors/RecordFile.h"
 #include "graphics/GraphicsEngine.h"
+#include "platform/Surface16.h"
 
 namespace {
 
@@ -21,6 +23,16 @@ COLORREF ColorOf(int state) {
         default:  // enabled, and any state a file could hold beyond the three
             return 0xFFFFFF;
     }
+}
+
+// The entries in order. Stepping through the list by index would walk it from
+// its head at every step: a menu of 65,535 entries from a level file would
+// take a minute to move its highlight.
+std::vector<CMenuItem*> Entries(const CLinkedList<CMenuItem>& items) {
+    std::vector<CMenuItem*> out;
+    out.reserve(static_cast<std::size_t>(items.GetCount()));
+    for (CMenuItem* item : items) out.push_back(item);
+    return out;
 }
 
 }  // namespace
@@ -91,10 +103,11 @@ void CActionMenu::Choose(int chosen, int saved) {
 
 void CActionMenu::SelectNext() {
     if (SelectFewerThanTwo()) return;
-    const int count = items.GetCount();
+    const std::vector<CMenuItem*> entries = Entries(items);
+    const int count = static_cast<int>(entries.size());
     const int saved = selection;
     int current = (selection < 0 || selection >= count - 1) ? 0 : selection + 1;
-    if (items.Get(current)->GetState() > 0) {
+    if (entries[current]->GetState() > 0) {
         Choose(current, saved);
         return;
     }
@@ -106,7 +119,7 @@ void CActionMenu::SelectNext() {
             current = -1;
             continue;
         }
-        if (items.Get(current)->GetState() > 0) {
+        if (entries[current]->GetState() > 0) {
             Choose(current, saved);
             return;
         }
@@ -116,7 +129,8 @@ void CActionMenu::SelectNext() {
 
 void CActionMenu::SelectPrevious() {
     if (SelectFewerThanTwo()) return;
-    const int count = items.GetCount();
+    const std::vector<CMenuItem*> entries = Entries(items);
+    const int count = static_cast<int>(entries.size());
     const int saved = selection;
     int current;
     if (selection < 0 || selection >= count)
@@ -125,14 +139,14 @@ void CActionMenu::SelectPrevious() {
         current = count - 1;
     else
         current = selection - 1;
-    if (items.Get(current)->GetState() > 0) {
+    if (entries[current]->GetState() > 0) {
         Choose(current, saved);
         return;
     }
     for (int step = 0; step < count - 1; ++step) {
         --current;
         if (current < 0) current = count - 1;
-        if (items.Get(current)->GetState() > 0) {
+        if (entries[current]->GetState() > 0) {
             Choose(current, saved);
             return;
         }
@@ -141,9 +155,7 @@ void CActionMenu::SelectPrevious() {
 }
 
 int CActionMenu::Reset() {
-    const int count = items.GetCount();
-    for (int i = 0; i < count; ++i) {
-        CMenuItem* item = items.Get(i);
+    for (CMenuItem* item : items) {
         if (item == nullptr) return 0;
         if (item->GetState() == MenuItemHighlighted) item->SetState(MenuItemEnabled);
     }
@@ -156,10 +168,16 @@ int CActionMenu::Draw(CGraphicsEngine& gfx) {
     if (backgroundImage == -1) return 0;
     const COLORREF saved = gfx.GetTextColor();
     if (!gfx.DrawImage(backgroundImage, nullptr, &kPanel, 0)) return 0;
+    // Lines that start below the screen show nothing; a menu of thousands of
+    // entries from a level file would otherwise take seconds a frame.
+    const plat::Surface16* back = gfx.GetBackBuffer();
+    const int bottom = back != nullptr ? back->Height() : 480;
     int line = 0;
     for (const CMenuItem* item : items) {
+        const int y = kTextY + kLineHeight * line;
+        if (y >= bottom) break;
         gfx.SetTextColor(ColorOf(item->GetState()));
-        if (!gfx.DrawText(item->GetText(), kTextX, kTextY + kLineHeight * line, -1)) {
+        if (!gfx.DrawText(item->GetText(), kTextX, y, -1)) {
             gfx.SetTextColor(saved);
             return 0;
         }
@@ -173,8 +191,7 @@ int CActionMenu::Serialize(CRecordFile& file, int write) {
     if (write) {
         const int count = items.GetCount();
         if (count > 65535 || !file.WriteU16(count)) return 0;
-        for (int i = 0; i < count; ++i) {
-            const CMenuItem* item = items.Get(i);
+        for (const CMenuItem* item : items) {
             if (item == nullptr) return 0;
             if (!file.WriteString(item->GetText()) || !file.WriteU16(item->GetState())) return 0;
         }

@@ -128,10 +128,16 @@ int CUsableActor::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, 
     if (write) {
         const int links = linkActors.GetCount();
         if (links > 32767 || !file.WriteU16(links)) return 0;
+        // Both lists walked side by side: indexing would walk from the head
+        // for every link.
+        auto* roomNode = linkRooms.GetHead();
+        auto* actorNode = linkActors.GetHead();
         for (int i = 0; i < links; ++i) {
-            const int32_t* room = linkRooms.Get(i);
-            const int32_t* actor = linkActors.Get(i);
+            const int32_t* room = roomNode != nullptr ? roomNode->GetData() : nullptr;
+            const int32_t* actor = actorNode != nullptr ? actorNode->GetData() : nullptr;
             if (room == nullptr || actor == nullptr || !file.WriteU16(*room) || !file.WriteU16(*actor)) return 0;
+            roomNode = roomNode->GetNext();
+            actorNode = actorNode->GetNext();
         }
         const int items = requiredItems.GetCount();
         if (items > 32767 || !file.WriteU16(items)) return 0;

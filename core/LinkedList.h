@@ -39,18 +39,17 @@ public:
     Node* GetHead() const { return head; }
 
     // Appends at the tail. 0 when no node can be had: the payload then still
-    // belongs to the caller.
+    // belongs to the caller. The tail is kept, so reading n entries from a
+    // file is n steps, not n * n / 2.
     int Add(T* payload) {
         Node* node = new (std::nothrow) Node;
         if (node == nullptr) return 0;
         node->SetData(payload);
-        if (head == nullptr) {
+        if (head == nullptr)
             head = node;
-        } else {
-            Node* tail = head;
-            while (tail->GetNext() != nullptr) tail = tail->GetNext();
+        else
             tail->SetNext(node);
-        }
+        tail = node;
         ++count;
         return 1;
     }
@@ -61,6 +60,7 @@ public:
         if (index == 0) {
             Node* old = head;
             head = old->GetNext();
+            if (head == nullptr) tail = nullptr;
             delete old;
             --count;
             return 1;
@@ -70,6 +70,7 @@ public:
         for (int i = 1; node != nullptr; ++i) {
             if (i == index) {
                 prev->SetNext(node->GetNext());
+                if (node == tail) tail = prev;
                 delete node;
                 --count;
                 return 1;
@@ -111,5 +112,6 @@ public:
 
 private:
     Node* head = nullptr;
+    Node* tail = nullptr;
     int count = 0;
 };

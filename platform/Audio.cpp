@@ -16,6 +16,31 @@ namespace {
 // Bigger sound files are refused rather than read whole.
 constexpr int64_t kMaxWaveFileBytes = 64ll << 20;
 constexpr std::size_t kMaxDecodedBytes = std::size_t{256} << 20;
+// Sample rates a sound or a device may have. A file that claims 1 Hz would
+// turn a kilobyte into minutes of resampled sound.
+constexpr int kMinRate = 1000;
+constexpr int kMaxRate = 384000;
+
+uint32_t Le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// SDL sizes its sample buffer by the data chunk's stated length, so a file of
+// a few bytes that claims 4 GiB would have it allocate that much. A chunk that
+// runs past the end of the file means the file is damaged.
+bool ChunksFit(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return true;  // not ours to judge: SDL refuses what it cannot read
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::size_t length = Le32(bytes.data() + at + 4);
+        if (length > bytes.size() - at - 8) return false;
+        if (std::memcmp(bytes.data() + at, "data", 4) == 0) return true;
+        at += 8 + length + (length & 1);  // chunks keep to even offsets
+    }
+    return true;
+}
 
 bool ConvertToDevice(const SDL_AudioSpec& spec, const uint8_t* data, uint32_t length, int channels,
                      int rate, std::vector<int16_t>* samples) {
@@ -47,8 +72,9 @@ bool ConvertToDevice(const SDL_AudioSpec& spec, const uint8_t* data, uint32_t le
 
 bool DecodeWave(std::span<const uint8_t> bytes, int channels, int rate, std::vector<int16_t>* samples) {
     samples->clear();
-    if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return false;
+    if (channels < 1 || channels > 8 || rate < kMinRate || rate > kMaxRate) return false;
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(kMaxWaveFileBytes)) return false;
+    if (!ChunksFit(bytes)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return false;
     SDL_AudioSpec spec;
@@ -56,7 +82,8 @@ bool DecodeWave(std::span<const uint8_t> bytes, int channels, int rate, std::vec
     Uint8* data = nullptr;
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(rw, 1, &spec, &data, &length) == nullptr) return false;
-    const bool ok = length > 0 && ConvertToDevice(spec, data, length, channels, rate, samples);
+    const bool ok = length > 0 && spec.freq >= kMinRate && spec.freq <= kMaxRate &&
+                    ConvertToDevice(spec, data, length, channels, rate, samples);
     SDL_FreeWAV(data);
     if (!ok) samples->clear();
     return ok;

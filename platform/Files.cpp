@@ -47,9 +47,25 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::OpenRead(const std::string& path) {
     Close();
-    stream = std::fopen(path.c_str(), "rb");
     failed = false;
-    return stream != nullptr;
+    // Only regular files: a FIFO would block the open until a writer came, and
+    // a device could feed bytes without end. O_NONBLOCK keeps the open itself
+    // from waiting; the reads that follow block as usual.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 bool File::OpenWrite(const std::string& path) {
@@ -245,6 +261,15 @@ bool RemoveFile(const std::string& path) {
 
 bool RenameFile(const std::string& from, const std::string& to) {
     return !from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool SetWriteTime(const std::string& path, int64_t seconds) {
+    if (path.empty()) return false;
+    struct timespec times[2];
+    times[0].tv_sec = static_cast<time_t>(seconds);
+    times[0].tv_nsec = 0;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 bool Exists(const std::string& path) {

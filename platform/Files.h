@@ -114,6 +114,8 @@ bool MakeDirectory(const std::string& path);
 bool RemoveDirectory(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
+// Sets the file's time of last write (and access) to seconds since 1970.
+bool SetWriteTime(const std::string& path, int64_t seconds);
 
 bool Exists(const std::string& path);
 bool IsPlainDirectory(const std::string& path);

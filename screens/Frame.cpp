@@ -54,8 +54,13 @@ int CGame::RunFrame() {
     case StateFinalInfo:
         UpdateFinalInfoScreen();
         break;
-    // The load/save window and the close-up screen are not in the game yet;
-    // nothing can enter their states.
+    case StateLoadGame:
+    case StateSaveGame:
+        UpdateLoadSaveScreen();
+        break;
+    case StateCloseUp:
+        UpdateCloseUp();
+        break;
     default:
         break;
     }

@@ -109,6 +109,7 @@ RECT SlotRect(int slot) {
 void UseSelection(CGame& g) {
     if (g.inventorySelection >= kFirstFoodSelection && g.inventorySelection < kFirstFoodSelection + 3) {
         const Food& food = kFoods[g.inventorySelection - kFirstFoodSelection];
+        if (g.hero == nullptr) return;
         // Eating drops the fraction of the energy.
         int energy = static_cast<int>(g.hero->GetEnergy());
         if (energy < kMaxEnergy && g.*food.count > 0) {
@@ -120,8 +121,8 @@ void UseSelection(CGame& g) {
         g.Pause(150);
         return;
     }
-    if (g.inventoryForTarget != 1 || g.target == nullptr || g.inventorySelection < 0 || g.inventorySelection >= kSlotCount)
-        return;
+    const bool itemSelected = g.inventorySelection >= 0 && g.inventorySelection < kSlotCount;
+    if (g.inventoryForTarget != 1 || g.target == nullptr || !itemSelected) return;
 
     CPickupItem* item = g.GetCarriedItem(g.inventorySelection);
     auto* usable = dynamic_cast<CUsableActor*>(g.target);

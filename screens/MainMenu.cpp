@@ -126,10 +126,7 @@ void CGame::UpdateMainMenu() {
                 }
                 break;
             case HotSpotLoadGame:
-                // The load/save window is not part of the game yet: its set-up
-                // fails the way a missing window picture does.
-                ReportError("Can't initialize load game window.");
-                quitRequested = 1;
+                if (!InitLoadSaveScreen(1)) quitRequested = 1;
                 cursorOverHotSpot = 0;
                 Pause(100);
                 break;

@@ -82,6 +82,10 @@ public:
     int InitPictureView();
     void UpdatePictureView();
     void ReleasePictureView();
+    // The close-up screen (screens/CloseUp.cpp): opened from the action menu
+    // on a puzzle (0 on a failure), then the handler of StateCloseUp.
+    int OpenCloseUp(CCloseUpPuzzle& puzzle);
+    void UpdateCloseUp();
     // One frame of the game (screens/Frame.cpp).
     int RunFrame();
     int RunLoadLevelFrame();      // 1 when the frame ended after a level load
@@ -95,6 +99,11 @@ public:
     // Hands the player every pick-up item named as the giver's item (exact
     // case), with the banner; 0 after an error, which sets quitRequested.
     int HandOverItem(class CItemGiver* giver);
+    // The load/save window (screens/LoadSave.cpp): load non-zero opens the
+    // load window (StateLoadGame), 0 the save window (StateSaveGame).
+    int InitLoadSaveScreen(int load);
+    void UpdateLoadSaveScreen();
+    void ReleaseLoadSaveScreen();
     // Play overlays (screens/StatusBar.cpp).
     void DrawItemBanner();  // failures set quitRequested
     int DrawStatusBar();    // 0 when a drawing failed
@@ -175,15 +184,26 @@ public:
     // The contact pass and the rules by actor type (world/Contacts.cpp, world/ContactRules.cpp).
     void CollideHeroWithActors();
     void PushHeroOut(CActor* obstacle);
+    // Save files of the slots 0 to kSaveSlots - 1; both operations work on
+    // selectedSlot (world/SaveFile.cpp).
+    static constexpr int kSaveSlots = 8;
+    std::string SaveFilePath(int slot) const;
+    int SaveGame();
+    int LoadGame();
     // The open action menu (world/ActionMenuPlay.cpp) and the handler of StateTeleport (world/Teleport.cpp).
     int UpdateActionMenu();
     void UpdateTeleport();
+    // Loose objects, that is pushed blocks (world/ObjectPhysics.cpp).
+    void ResolveObjectWallCollisions(CActor* obj);
+    void ResolveObjectActorCollisions(CActor* obj);
+    void PushObjectOut(CActor* obj, CActor* other);
+    void ApplyObjectGravity(CActor* obj);
     // The standing surface of a level-4 sliding platform.
     static constexpr int kSlidingSurfaceTop = 266;
 
 private:
     int FireLinks(class CUsableActor* source);
-    int ReadLevelFile(class CRecordFile& in, int restore);
+    int ReadLevelFile(class CRecordFile& in, int number, int restore);
     int AttachLevelMenu(CActor* actor);
     int LevelFileDamaged();
     int LoadAmbientSound(const char* file, int loops);
@@ -202,6 +222,10 @@ private:
     void CollectItem(struct ContactStep& step, class CPickupItem* item, int index);
     void EnterTeleporter(struct ContactStep& step, class CUsableActor* pad);
     void PushBlock(struct ContactStep& step);
+    // Rules of the moving block, crumbling platform and springboard (world/PlatformContacts.cpp).
+    void MovingBlockContact(struct ContactStep& step);
+    void CrumblingPlatformContact(struct ContactStep& step);
+    void SpringboardContact(struct ContactStep& step);
     class CTeleportDestination* FindTeleportDestination(class CUsableActor* pad);
 
 public:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/SafePuzzle.h"
 #include "tools/Canvas.h"
 #include "tools/Synth.h"
 
@@ -106,7 +107,7 @@ std::vector<uint8_t> EncodeSound(const SoundEntry& entry);
 std::string PuzzlePieceName(const std::string& itemName);
 
 // Level-design settings the pictures show: the five digits of the level-5
-// safe (shown by "l5_safecode_max.jpg" and "safecode_max.jpg").
-inline constexpr int kSafeCombination[5] = {3, 8, 1, 5, 7};
+// safe (shown by "l5_safecode_max.jpg" and "safecode_max.jpg"), the safe's own.
+inline constexpr const int (&kSafeCombination)[5] = CSafePuzzle::kCombination;
 
 }  // namespace gen

@@ -2,6 +2,7 @@
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
+#include "objects/CloseUpPuzzle.h"
 #include "objects/ItemGiver.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -60,6 +61,19 @@ int CGame::UpdateActionMenu() {
             }
             StopRoomSounds();
             state = StateInventory;
+            break;
+        case ActionSaveGame:
+            if (!InitLoadSaveScreen(0)) {
+                quitRequested = 1;
+                return 0;
+            }
+            StopRoomSounds();
+            state = StateSaveGame;
+            break;
+        case ActionOpenCloseUp:
+            if (auto* puzzle = dynamic_cast<CCloseUpPuzzle*>(usable)) {
+                if (!OpenCloseUp(*puzzle)) return 0;
+            }
             break;
         case ActionTakeItem:
             if (auto* giver = dynamic_cast<CItemGiver*>(usable)) HandOverItem(giver);

@@ -3,6 +3,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
+#include "objects/CloseUpPuzzle.h"
 #include "objects/PickupItem.h"
 #include "objects/TeleportDestination.h"
 #include "platform/Files.h"
@@ -11,6 +12,45 @@
 #include "world/ContactStep.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
+
+namespace {
+
+// Hands a targeted puzzle the pictures of the carried items it asks for
+// (names without regard to case) and enables its first menu entry once every
+// one is there. False ends the pass.
+bool HandOverToPuzzle(CGame& g, CCloseUpPuzzle& puzzle) {
+    CLinkedList<std::string>& required = puzzle.GetRequiredItems();
+    int handed = 0;
+    for (int i = 0; i < g.carriedRooms.GetCount(); ++i) {
+        CPickupItem* item = g.GetCarriedItem(i);
+        if (item == nullptr) {
+            g.quitRequested = 1;
+            return false;
+        }
+        int j = 0;
+        for (const std::string* name : required) {
+            if (plat::EqualsNoCase(item->GetName(), *name)) {
+                if (!puzzle.SetItemImage(j, item->GetImageId())) {
+                    g.quitRequested = 1;
+                    return false;
+                }
+                ++handed;
+                break;
+            }
+            ++j;
+        }
+    }
+    puzzle.SetClickSound(g.selectSound);
+    // Counts carried items, not distinct names.
+    if (handed > 0 && handed == required.GetCount() && g.currentMenu != nullptr &&
+        !g.currentMenu->SetItemState(0, MenuItemEnabled)) {
+        g.quitRequested = 1;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void CGame::TargetActor(CActor* actor) {
     target = actor;
@@ -234,6 +274,30 @@ void CGame::ApplyContactRule(ContactStep& step) {
             hero->SetState(HeroWalking);
             step.y -= step.BottomOverlap();
         }
+        break;
+
+    case TypeMovingBlock:
+        MovingBlockContact(step);
+        break;
+
+    case TypeCrumblingPlatform:
+        CrumblingPlatformContact(step);
+        break;
+
+    case TypeSpringboard:
+        SpringboardContact(step);
+        break;
+
+    case TypeCloseUpPuzzle:
+        if (auto* puzzle = dynamic_cast<CCloseUpPuzzle*>(actor); puzzle != nullptr && puzzle->IsActive() == 1) {
+            TargetActor(actor);
+            if (!HandOverToPuzzle(*this, *puzzle)) {
+                step.stopPass = true;
+                break;
+            }
+        }
+        // On level 3 the close-ups stand in the way like doors.
+        if (level == 3) PlaceAtDoor(step);
         break;
 
     case TypeSinkingPlatform:

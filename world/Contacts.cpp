@@ -1,5 +1,6 @@
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
+#include "objects/HazardActor.h"
 #include "shell/Game.h"
 #include "world/ContactStep.h"
 #include "world/Hero.h"
@@ -7,9 +8,16 @@
 
 namespace {
 
-// No hazard class has a switch of its own yet, so every hazard counts as
-// active.
-int IsActiveHazard(CActor* actor) { return actor->IsHazard() == 1 ? 1 : 0; }
+// A disarmed hazard goes to the contact rules, where it neither hurts nor
+// blocks.
+int IsActiveHazard(CActor* actor) {
+    if (actor->IsHazard() != 1) return 0;
+    // Only the hazard family answers IsHazard; anything else that does has no
+    // switch and counts as armed.
+    const auto* hazard = dynamic_cast<const CHazardActor*>(actor);
+    if (hazard == nullptr) return 1;
+    return hazard->IsActive() == 1 ? 1 : 0;
+}
 
 }  // namespace
 

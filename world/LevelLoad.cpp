@@ -7,6 +7,7 @@
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/ExamineObject.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -63,7 +64,7 @@ int CGame::LoadLevel(int number, int restore) {
         return 0;
     }
     CRecordFile in(file);
-    const int read = ReadLevelFile(in, restore);
+    const int read = ReadLevelFile(in, number, restore);
     file.Close();
     if (!read) return 0;
 
@@ -115,7 +116,7 @@ int CGame::LoadLevel(int number, int restore) {
 
 // Everything between opening and closing the level file. Answers 0 on the
 // first failure, having reported it where the failure has a message.
-int CGame::ReadLevelFile(CRecordFile& in, int restore) {
+int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
     uint16_t reserved = 0;
     if (!in.ReadU16(reserved)) return LevelFileDamaged();
 
@@ -185,6 +186,9 @@ int CGame::ReadLevelFile(CRecordFile& in, int restore) {
                 ReportError("Out of Memory. Can't add actor.");
                 return 0;
             }
+            // Its behaviour depends on the level, and its record's reading too.
+            if (actor->GetType() == TypeExamineObject)
+                static_cast<CExamineObject*>(actor.get())->SetLevelNumber(number);
             actor->SetSoundEnabled(soundEnabled);
             if (!actor->Serialize(in, 0, graphics, sound)) {
                 ReportError("Can't serialize the actor.");

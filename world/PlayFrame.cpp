@@ -2,6 +2,7 @@
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
+#include "objects/TimedBlock.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
 #include "world/Hero.h"
@@ -224,8 +225,18 @@ int CGame::UpdateRoomActors(bool teleporting) {
         if (type == TypeTeleportDestination || type == TypeLadderZone || type == TypeHazardActor || actor->IsHidden())
             continue;
         if (teleporting ? actor == target : type == TypeWall || type == TypeSavePoint) continue;
+        if (type == TypePushableBlock) {
+            ResolveObjectWallCollisions(actor);
+            ResolveObjectActorCollisions(actor);
+            ApplyObjectGravity(actor);
+        }
         actor->SetListenerPoint(h.right, h.bottom);
         if (!actor->Update(*graphics, *sound, *frameTimer) && !teleporting) return 0;
+        if (type == TypeTimedBlock && !teleporting && !actor->IsHidden()) {
+            // Its links fire in every frame of its last second.
+            auto* block = dynamic_cast<CTimedBlock*>(actor);
+            if (block != nullptr && block->IsExpiring()) TriggerLinkedActors(block);
+        }
     }
     return 1;
 }

@@ -99,4 +99,29 @@ TEST(LinkedList, OwnsStringsAndNullPayloads) {
     EXPECT_EQ(labels.GetCount(), 1);
 }
 
+// Appends go after the last node whatever was removed before: the tail,
+// the only node, or everything.
+TEST(LinkedList, AppendsAfterRemovingTheTail) {
+    CLinkedList<int32_t> list;
+    auto values = [&] {
+        std::vector<int32_t> out;
+        for (const int32_t* v : list) out.push_back(*v);
+        return out;
+    };
+    for (int32_t v : {1, 2, 3}) list.Add(new int32_t(v));
+    ASSERT_EQ(list.RemoveAt(2), 1);
+    list.Add(new int32_t(4));
+    EXPECT_EQ(values(), (std::vector<int32_t>{1, 2, 4}));
+    ASSERT_EQ(list.RemoveAt(0), 1);
+    ASSERT_EQ(list.RemoveAt(0), 1);
+    ASSERT_EQ(list.RemoveAt(0), 1);
+    list.Add(new int32_t(5));
+    EXPECT_EQ(values(), (std::vector<int32_t>{5}));
+    list.RemoveAll();
+    list.Add(new int32_t(6));
+    list.Add(new int32_t(7));
+    EXPECT_EQ(values(), (std::vector<int32_t>{6, 7}));
+    EXPECT_EQ(list.GetCount(), 2);
+}
+
 }  // namespace

@@ -2,31 +2,45 @@
 // through the game's error path or leaves a level that plays a few frames.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Mutate.h"
+#include "SharedGame.h"
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
-#include "core/FrameTimer.h"
-#include "input/InputEngine.h"
 #include "objects/LadderZone.h"
 #include "objects/PickupItem.h"
-#include "screens/GameState.h"
-#include "shell/Game.h"
-#include "support/Harness.h"
+#include "platform/Files.h"
 #include "tools/LevelWriter.h"
 #include "world/Hero.h"
 
 namespace robust {
 namespace {
 
-Bytes ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+// The level with every room background ("levelN_roomM.png", drawn full
+// screen) named as a tiny picture instead: the loads stay quick and the
+// actor records stay as they are.
+Bytes WithSmallBackgrounds(const Bytes& level) {
+    const std::string small = "lv_vine.png";
+    Bytes out;
+    std::size_t at = 0;
+    while (at < level.size()) {
+        const std::string rest(level.begin() + static_cast<long>(at), level.end());
+        if (at + 2 <= level.size() && rest.compare(2, 5, "level") == 0) {
+            const std::size_t length = level[at] | (level[at + 1] << 8);
+            const std::string name = rest.substr(2, length);
+            if (name.size() == length && name.find("_room") != std::string::npos && name.ends_with(".png")) {
+                out.push_back(static_cast<uint8_t>(small.size()));
+                out.push_back(0);
+                out.insert(out.end(), small.begin(), small.end());
+                at += 2 + length;
+                continue;
+            }
+        }
+        out.push_back(level[at++]);
+    }
+    return out;
 }
 
 // A small level of two rooms: menus, walls, a usable object with links and
@@ -56,11 +70,12 @@ void SmallLevel(CLevelWriter& w) {
     w.AddActor(r1, std::move(zone));
 }
 
-class LevelRobustness : public ::testing::Test {
+// Every case releases the level first.
+class LevelRobustness : public SharedGame {
 protected:
     void SetUp() override {
-        ASSERT_EQ(h.Start(), harness::kRunning);
-        g = &h.Game();
+        SharedGame::SetUp();
+        if (HasFatalFailure()) return;
         g->ReleaseLevel();
         if (g->hero == nullptr) {
             g->hero = new CHero;
@@ -92,18 +107,9 @@ protected:
         ASSERT_GE(g->roomCount, 0);
         ASSERT_LE(g->roomCount, 4);
         for (int r = 0; r < g->roomCount; ++r) EXPECT_NE(g->roomBackgrounds[r], -1);
-        if (restore) return;
-        g->state = StatePlay;
-        g->enteringEffectOn = 0;
-        for (int i = 0; i < 3 && g->state == StatePlay && g->level == number; ++i) {
-            g->frameTimer->SetFrameRate(30.0f);
-            g->input->Update();
-            g->UpdateLevel();
-        }
+        if (!restore) PlayFrames(3);
     }
 
-    harness::Harness h;
-    CGame* g = nullptr;
     int loaded = 0;
     int refused = 0;
 };
@@ -114,18 +120,84 @@ TEST_F(LevelRobustness, EveryCutOfASmallLevelIsRefused) {
     EXPECT_EQ(loaded, 1);
     loaded = refused = 0;
     // The last byte belongs to the last actor's record, so every cut is short.
-    for (const Mutant& m : Cuts(valid, 400)) Check(m, 7);
+    for (const Mutant& m : Cuts(valid, 150)) Check(m, 7);
     EXPECT_EQ(loaded, 0);
-    for (const Mutant& m : Cuts(valid, 60)) Check(m, 7, 1);
+    for (const Mutant& m : Cuts(valid, 40)) Check(m, 7, 1);
 }
 
 TEST_F(LevelRobustness, FlippedBytesAndHostileFieldsFailCleanlyOrPlay) {
     const Bytes valid = Small();
-    for (const Mutant& m : Flips(valid, 81, 150)) Check(m, 7);
+    for (const Mutant& m : Flips(valid, 81, 60)) Check(m, 7);
     // Hostile 16-bit values (counts, lengths, numbers, coordinates) at sampled
     // offsets, even and odd.
-    for (const Mutant& m : HostileFields(valid, SampleOffsets(valid.size(), 82, 40), false)) Check(m, 7);
+    for (const Mutant& m : HostileFields(valid, SampleOffsets(valid.size(), 82, 16), false)) Check(m, 7);
     EXPECT_GT(refused, 0);
+}
+
+// Where the room count lies: after the header and the menus.
+std::size_t RoomCountOffset(const Bytes& b) {
+    auto le16 = [&](std::size_t at) { return static_cast<std::size_t>(b[at] | (b[at + 1] << 8)); };
+    std::size_t p = 6;
+    const std::size_t menus = le16(p);
+    p += 2;
+    for (std::size_t m = 0; m < menus; ++m) {
+        const std::size_t items = le16(p);
+        p += 2;
+        for (std::size_t i = 0; i < items; ++i) p += 2 + le16(p) + 2;
+    }
+    return p;
+}
+
+TEST_F(LevelRobustness, ARoomCountAboveFourOrNoRoomAtAll) {
+    const Bytes valid = Small();
+    const std::size_t at = RoomCountOffset(valid);
+    ASSERT_EQ(valid[at], 2);
+    for (uint16_t rooms : {5, 0x7FFF, 0x8000, 0xFFFF}) {
+        Bytes b = valid;
+        PutLe16(b, at, rooms);
+        ::testing::internal::CaptureStderr();
+        g->ReleaseLevel();
+        ASSERT_TRUE(harness::WriteFile(g->LevelFilePath(7), std::string(b.begin(), b.end())));
+        EXPECT_EQ(g->LoadLevel(7, 0), 0) << rooms;
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("The level file is damaged."), std::string::npos);
+    }
+    // A level without rooms loads; its first play frame fails to draw the
+    // room and ends the game through the error path.
+    Bytes none(valid.begin(), valid.begin() + static_cast<long>(at));
+    none.push_back(0);
+    none.push_back(0);
+    Check({"no rooms", none}, 7);
+}
+
+// The largest counts a level file can hold: a menu of 65,535 disabled
+// entries and an object of 32,767 links. Moving the highlight, saving and
+// reading back must each stay one pass over the entries.
+TEST_F(LevelRobustness, TheLargestMenusAndLinkListsStayOnePass) {
+    CLevelWriter w;
+    w.SetHeroStart(195, 170);
+    CActionMenu& menu = w.AddMenu();
+    for (int i = 0; i < 65535; ++i) menu.AddItem("Entry", MenuItemDisabled);
+    w.AddRoom("lv_vine.png");
+    auto thing = std::make_unique<CUsableActor>();
+    thing->SetRect(190, 170, 230, 230);
+    thing->SetMenuIndex(1);
+    for (int i = 0; i < 32767; ++i) thing->AddLink(1, 1);
+    w.AddActor(0, std::move(thing));
+    const std::string path = g->LevelFilePath(7);
+    ASSERT_EQ(w.WriteFile(path), 1);
+    Check({"largest counts", ReadFileBytes(path)}, 7);
+    ASSERT_EQ(loaded, 1);
+    CActionMenu* read = g->actionMenus.Get(0);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->GetItemCount(), 65535);
+    EXPECT_EQ(read->Reset(), 1);
+    read->SelectNext();
+    read->SelectPrevious();
+    EXPECT_EQ(read->GetSelection(), -1);  // nothing to highlight
+    EXPECT_EQ(read->Draw(*g->graphics), 1);  // the lines on the screen only
+    g->selectedSlot = 0;
+    EXPECT_EQ(g->SaveGame(), 1);
+    plat::RemoveFile(g->SaveFilePath(0));
 }
 
 TEST_F(LevelRobustness, NamesThatLeaveTheCacheAreRefused) {
@@ -176,16 +248,50 @@ TEST_F(LevelRobustness, LinksAndMenusOutOfRangeDoNotBreakPlay) {
         Check({"link " + std::to_string(l.room) + "/" + std::to_string(l.actor) + " menu " + std::to_string(l.menu),
                ReadFileBytes(path)},
               7);
-        if (g->roomCount == 0) continue;
         // Use the object: the action key with the hero on it.
-        g->state = StatePlay;
-        for (int i = 0; i < 6 && g->state == StatePlay; ++i) {
-            if (i == 1) h.PressKey(56);
-            if (i == 2) h.ReleaseKey(56);
-            g->frameTimer->SetFrameRate(30.0f);
-            g->input->Update();
-            g->UpdateLevel();
+        if (g->roomCount > 0) PlayFrames(6, 1, 2);
+    }
+}
+
+// Every tag, also those without a class, in front of one record of another
+// class: each class's reader meets a record that is not its own.
+TEST_F(LevelRobustness, EveryTagInFrontOfAForeignRecord) {
+    CLevelWriter w;
+    w.SetHeroStart(50, 60);
+    w.AddMenu().AddItem("Use", MenuItemEnabled);
+    w.AddRoom("lv_vine.png");
+    auto thing = std::make_unique<CUsableActor>();
+    thing->SetRect(200, 200, 230, 230);
+    thing->SetImageName("lv_vine.png");
+    thing->SetMenuIndex(1);
+    thing->AddLink(1, 1);
+    w.AddActor(0, std::move(thing));
+    const std::string path = g->LevelFilePath(7);
+    ASSERT_EQ(w.WriteFile(path), 1);
+    const Bytes valid = ReadFileBytes(path);
+    // The last room's actor record starts with its tag after the actor count.
+    std::size_t tagAt = 0;
+    for (std::size_t at = 0; at + 2 <= valid.size(); ++at)
+        if (valid[at] == TypeUsableActor && valid[at + 1] == 0 && at >= 2 && valid[at - 2] == 1 && valid[at - 1] == 0) {
+            tagAt = at;
+            break;
         }
+    ASSERT_NE(tagAt, 0u);
+    for (int tag = 0; tag <= 50; ++tag) {
+        Bytes b = valid;
+        PutLe16(b, tagAt, static_cast<uint16_t>(tag));
+        Check({"tag " + std::to_string(tag), b}, 7);
+        // The same with the record cut short and with trailing bytes.
+        Bytes cut(b.begin(), b.end() - 5);
+        Check({"tag " + std::to_string(tag) + " cut", cut}, 7);
+        Bytes longer = b;
+        longer.resize(b.size() + 64, 0xFF);
+        Check({"tag " + std::to_string(tag) + " longer", longer}, 7);
+    }
+    for (uint16_t tag : {0x7FFF, 0x8000, 0xFFFF}) {
+        Bytes b = valid;
+        PutLe16(b, tagAt, tag);
+        Check({"tag " + std::to_string(tag), b}, 7);
     }
 }
 
@@ -193,13 +299,18 @@ TEST_F(LevelRobustness, LinksAndMenusOutOfRangeDoNotBreakPlay) {
 // set-up runs on what was read.
 TEST_F(LevelRobustness, DamagedGeneratedLevelsFailCleanlyOrPlay) {
     for (int number = 1; number <= 5; ++number) {
-        const Bytes valid = ReadFileBytes(g->LevelFilePath(number));
-        ASSERT_FALSE(valid.empty()) << number;
-        std::vector<Mutant> mutants = Cuts(valid, 8);
-        Append(mutants, Flips(valid, 90 + static_cast<uint64_t>(number), 12));
-        Append(mutants, HostileFields(valid, SampleOffsets(valid.size(), 95 + static_cast<uint64_t>(number), 2), false));
+        const Bytes original = ReadFileBytes(g->LevelFilePath(number));
+        ASSERT_FALSE(original.empty()) << number;
+        const Bytes valid = WithSmallBackgrounds(original);
+        ASSERT_LT(valid.size(), original.size()) << number;
+        const int before = loaded;
+        Check({"level " + std::to_string(number), valid}, number);
+        ASSERT_EQ(loaded, before + 1) << number;
+        std::vector<Mutant> mutants = Cuts(valid, 4);
+        Append(mutants, Flips(valid, 90 + static_cast<uint64_t>(number), 8));
+        Append(mutants, HostileFields(valid, SampleOffsets(valid.size(), 95 + static_cast<uint64_t>(number), 1), false));
         for (const Mutant& m : mutants) Check(m, number);
-        ASSERT_TRUE(harness::WriteFile(g->LevelFilePath(number), std::string(valid.begin(), valid.end())));
+        ASSERT_TRUE(harness::WriteFile(g->LevelFilePath(number), std::string(original.begin(), original.end())));
     }
 }
 

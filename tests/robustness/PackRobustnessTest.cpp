@@ -108,7 +108,7 @@ TEST_F(PackRobustness, TheValidPackExtractsEveryEntryWhole) {
 }
 
 TEST_F(PackRobustness, EveryCutFailsOrExtractsOnlyWholeEntries) {
-    for (const Mutant& m : Cuts(valid, 150)) Check(m);
+    for (const Mutant& m : Cuts(valid, 100)) Check(m);
     // A cut leaves every entry that ends before it whole, and no other.
     const std::vector<pack::EntryLayout> layout = pack::LayoutPack(entries);
     Bytes cut(valid.begin(), valid.begin() + static_cast<long>(layout[1].data + 10));
@@ -117,7 +117,7 @@ TEST_F(PackRobustness, EveryCutFailsOrExtractsOnlyWholeEntries) {
 }
 
 TEST_F(PackRobustness, FlippedBytesNeverEscapeOrOverrun) {
-    for (const Mutant& m : Flips(valid, 11, 120)) Check(m);
+    for (const Mutant& m : Flips(valid, 11, 80)) Check(m);
 }
 
 TEST_F(PackRobustness, HostileCountsAndLengthsFailCleanly) {

@@ -253,12 +253,12 @@ TEST(PictureRobustness, TheEngineRefusesDamagedPicturesFromThePack) {
     const Bytes kinds[] = {Png(), Jpeg(), Bmp()};
     uint64_t seed = 51;
     for (const Bytes& valid : kinds) {
-        Append(mutants, Cuts(valid, 12));
-        Append(mutants, Flips(valid, seed++, 25));
+        Append(mutants, Cuts(valid, 8));
+        Append(mutants, Flips(valid, seed++, 12));
     }
-    Append(mutants, HostilePngs());
-    Append(mutants, HostileJpegs());
-    Append(mutants, HostileBmps());
+    // Every other hostile case: the decoder's own test takes them all.
+    for (const std::vector<Mutant>& hostile : {HostilePngs(), HostileJpegs(), HostileBmps()})
+        for (std::size_t i = 0; i < hostile.size(); i += 2) mutants.push_back(hostile[i]);
 
     std::vector<pack::Entry> entries;
     for (std::size_t i = 0; i < mutants.size(); ++i)

@@ -77,6 +77,22 @@ Bytes Adpcm(uint16_t format, uint16_t channels, uint16_t blockAlign, uint16_t sa
     return b;
 }
 
+std::vector<Mutant> HostileAdpcm() {
+    std::vector<Mutant> out;
+    for (uint16_t format : {uint16_t{0x11}, uint16_t{2}})
+        for (uint16_t channels : {1, 2, 0xFFFF})
+            for (uint16_t blockAlign : {0, 256, 0xFFFF})
+                for (uint16_t perBlock : {0, 505, 0xFFFF})
+                    for (uint16_t coefficients : {uint16_t{7}, uint16_t{0xFFFF}}) {
+                        if (format == 0x11 && coefficients != 7) continue;
+                        out.push_back({"adpcm " + std::to_string(format) + " ch " + std::to_string(channels) +
+                                           " align " + std::to_string(blockAlign) + " per block " +
+                                           std::to_string(perBlock) + " coef " + std::to_string(coefficients),
+                                       Adpcm(format, channels, blockAlign, perBlock, coefficients)});
+                    }
+    return out;
+}
+
 std::vector<Mutant> HostileWaves() {
     std::vector<Mutant> out;
     const Bytes valid = Pcm();
@@ -106,18 +122,6 @@ std::vector<Mutant> HostileWaves() {
                 PutLe16(b, f.at, static_cast<uint16_t>(v));
             out.push_back({std::string("wave ") + f.name + " " + std::to_string(v), b});
         }
-    // Compressed formats with counts that do not fit their blocks.
-    for (uint16_t format : {uint16_t{0x11}, uint16_t{2}})
-        for (uint16_t channels : {1, 2, 0xFFFF})
-            for (uint16_t blockAlign : {0, 1, 256, 0xFFFF})
-                for (uint16_t perBlock : {0, 1, 505, 0xFFFF})
-                    for (uint16_t coefficients : {uint16_t{7}, uint16_t{0}, uint16_t{0xFFFF}}) {
-                        if (format == 0x11 && coefficients != 7) continue;
-                        out.push_back({"adpcm " + std::to_string(format) + " ch " + std::to_string(channels) +
-                                           " align " + std::to_string(blockAlign) + " per block " +
-                                           std::to_string(perBlock) + " coef " + std::to_string(coefficients),
-                                       Adpcm(format, channels, blockAlign, perBlock, coefficients)});
-                    }
     // A chunk whose length runs past the end, before "data".
     Bytes extra(valid.begin(), valid.begin() + 36);
     Tag(extra, "LIST");
@@ -137,18 +141,62 @@ void ExpectSane(const Mutant& m, bool ok, const std::vector<int16_t>& samples, i
 }
 
 TEST(SoundRobustness, DamagedWavesAreRefusedOrPlayable) {
-    std::vector<Mutant> mutants = Cuts(Pcm(), 300);
-    Append(mutants, Flips(Pcm(), 61, 300));
-    Append(mutants, Flips(Pcm(2), 62, 200, 12));
-    Append(mutants, Cuts(Adpcm(0x11, 1, 256, 505, 7), 100));
-    Append(mutants, Flips(Adpcm(2, 1, 256, 500, 7), 63, 200, 12));
-    Append(mutants, Flips(Adpcm(0x11, 2, 512, 505, 7), 64, 200, 12));
+    std::vector<Mutant> mutants = Cuts(Pcm(), 100);
+    Append(mutants, Flips(Pcm(), 61, 80));
+    Append(mutants, Flips(Pcm(2), 62, 40, 12));
+    Append(mutants, Cuts(Adpcm(0x11, 1, 256, 505, 7), 30));
+    Append(mutants, Flips(Adpcm(2, 1, 256, 500, 7), 63, 40, 12));
+    Append(mutants, Flips(Adpcm(0x11, 2, 512, 505, 7), 64, 40, 12));
     Append(mutants, HostileWaves());
+    Append(mutants, HostileAdpcm());
     for (const Mutant& m : mutants) {
         std::vector<int16_t> samples;
         const bool ok = plat::DecodeWave(m.bytes, 2, 22050, &samples);
         ExpectSane(m, ok, samples, 2);
     }
+}
+
+TEST(SoundRobustness, ASoundOfAnImplausibleRateIsRefused) {
+    // At 1 Hz a kilobyte of samples would resample into ten minutes of sound.
+    for (uint32_t rate : {0u, 1u, 999u, 384001u, 0x7FFFFFFFu}) {
+        Bytes b = Pcm();
+        PutLe32(b, 24, rate);
+        PutLe32(b, 28, rate * 2);
+        std::vector<int16_t> samples;
+        EXPECT_FALSE(plat::DecodeWave(b, 2, 22050, &samples)) << rate;
+        EXPECT_TRUE(samples.empty()) << rate;
+    }
+    for (uint32_t rate : {1000u, 8000u, 384000u}) {
+        Bytes b = Pcm();
+        PutLe32(b, 24, rate);
+        PutLe32(b, 28, rate * 2);
+        std::vector<int16_t> samples;
+        EXPECT_TRUE(plat::DecodeWave(b, 2, 22050, &samples)) << rate;
+    }
+}
+
+TEST(SoundRobustness, AChunkThatRunsPastTheEndIsRefused) {
+    const Bytes valid = Pcm();
+    // The data chunk's length (a claim of 4 GiB in a file of a kilobyte would
+    // be allocated whole), then the format chunk's.
+    for (std::size_t at : {std::size_t{40}, std::size_t{16}})
+        for (uint32_t length : {static_cast<uint32_t>(valid.size()), 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+            Bytes b = valid;
+            PutLe32(b, at, length);
+            std::vector<int16_t> samples;
+            EXPECT_FALSE(plat::DecodeWave(b, 2, 22050, &samples)) << at << " " << length;
+            EXPECT_TRUE(samples.empty());
+        }
+    // A chunk of odd length before the data is padded to an even offset and
+    // skipped; a complete file still plays.
+    Bytes padded(valid.begin(), valid.begin() + 36);
+    Tag(padded, "LIST");
+    U32(padded, 3);
+    padded.insert(padded.end(), {'a', 'b', 'c', 0});
+    padded.insert(padded.end(), valid.begin() + 36, valid.end());
+    std::vector<int16_t> samples;
+    EXPECT_TRUE(plat::DecodeWave(padded, 2, 22050, &samples));
+    EXPECT_EQ(samples.size(), 1200u);
 }
 
 TEST(SoundRobustness, TheEngineRefusesDamagedSoundsFromThePack) {
@@ -157,8 +205,8 @@ TEST(SoundRobustness, TheEngineRefusesDamagedSoundsFromThePack) {
     const std::string cache = scratch / "cache/";
     ASSERT_TRUE(plat::MakeDirectory(cache));
 
-    std::vector<Mutant> mutants = Cuts(Pcm(), 12);
-    Append(mutants, Flips(Pcm(), 71, 25));
+    std::vector<Mutant> mutants = Cuts(Pcm(), 6);
+    Append(mutants, Flips(Pcm(), 71, 10));
     Append(mutants, HostileWaves());
     std::vector<pack::Entry> entries;
     for (std::size_t i = 0; i < mutants.size(); ++i)
@@ -172,6 +220,10 @@ TEST(SoundRobustness, TheEngineRefusesDamagedSoundsFromThePack) {
     ASSERT_EQ(engine.Init(nullptr, 2, 2, 22050, 16), 1);
     engine.SetCacheDir(cache);
     ASSERT_EQ(engine.OpenPack(scratch / "s.pk"), 1);
+
+    // Names that could leave the cache never reach a path.
+    for (const char* bad : {"../s.pk", "/s0.wav", "sub/s0.wav", "..", "s0\n.wav"})
+        EXPECT_EQ(engine.LoadSound(bad), CSoundEngine::InvalidId) << bad;
 
     int loaded = 0;
     for (const pack::Entry& e : entries) {

@@ -11,6 +11,8 @@
 #include "platform/Files.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/Input.h"
+#include "platform/Surface16.h"
+#include "graphics/GraphicsEngine.h"
 #include "sound/SoundEngine.h"
 #include "world/PlayRoom.h"
 
@@ -282,6 +284,40 @@ TEST_F(Inventory, ViewShowsACloseUpAndOtherwiseNothing) {
     EXPECT_EQ(g->pictureImage, letter->GetCloseUpImage());
     EXPECT_EQ(g->pictureReturnState, StateInventory);
     EXPECT_EQ(g->quitRequested, 0);
+}
+
+TEST_F(Inventory, FrameDrawsItemsFoodAndEnergyAndFailsOnAMissingPicture) {
+    CPickupItem* key = Carry("Key");
+    CPickupItem* lamp = Carry("Lamp");
+    g->milkCount = 3;
+    hero->SetEnergy(35.0f);
+    Open(0);
+    FrameAt({10, 470}, false);
+    ASSERT_EQ(g->quitRequested, 0);
+    EXPECT_EQ(key->GetRect().left, 175);
+    EXPECT_EQ(lamp->GetRect().left, 226);
+    EXPECT_EQ(lamp->GetRect().bottom, 202);
+
+    const plat::Surface16& back = *g->graphics->GetBackBuffer();
+    const plat::Surface16& milk = *g->graphics->FindImage(g->milkImage)->GetSurface();
+    EXPECT_EQ(back.Pixel(70 + 11, 195 + 22), milk.Pixel(11, 22));
+    // Three energy segments; the fourth place shows the screen's own picture.
+    const plat::Surface16& screen = *g->graphics->FindImage(g->screenImage)->GetSurface();
+    EXPECT_EQ(back.Pixel(97 + 21 + 3, 319 + 7), screen.Pixel(97 + 21 + 3 - 16, 319 + 7 - 22));
+    const uint16_t third = back.Pixel(97 + 14 + 3, 319 + 7);
+    const RECT cell{250, 0, 260, 14};
+    const RECT place{97 + 14, 319, 104 + 14, 336};
+    g->graphics->ClearBackBuffer(0);
+    g->graphics->DrawImage(g->hudElementsImage, &cell, &place, 0);
+    EXPECT_EQ(third, back.Pixel(97 + 14 + 3, 319 + 7));
+
+    g->digitsImage = -1;
+    testing::internal::CaptureStderr();
+    FrameAt({10, 470}, false);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g->quitRequested, 1);
+    EXPECT_NE(err.find("Can't blit nums surface."), std::string::npos) << err;
+    g->quitRequested = 0;
 }
 
 TEST_F(Inventory, BackReleasesTheScreenAndDrawsNothing) {

@@ -5,6 +5,7 @@
 
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
+#include "platform/Files.h"
 #include "platform/PictureDecode.h"
 #include "platform/Surface16.h"
 #include "shell/Game.h"
@@ -179,21 +180,24 @@ TEST_F(MainMenu, ExitEndsTheProgramWithStatusZero) {
     EXPECT_EQ(h.ExitCode(), 0);
 }
 
-// Screens the game does not have yet end it the way a failed set-up does.
-class MissingScreen : public MainMenu, public testing::WithParamInterface<std::pair<int, const char*>> {};
-
-TEST_P(MissingScreen, EndsTheGameWithTheSetUpsMessage) {
-    HoverOver(GetParam().first);
+// A window whose set-up fails ends the game with the set-up's message.
+TEST(MainMenuLoadGame, AnUnreadableWindowPictureEndsTheGameWithTheSetUpsMessage) {
+    harness::Harness h;
+    // A directory in the picture's place in the cache: it cannot be taken out.
+    ASSERT_TRUE(plat::MakeDirectory(h.Dir() + "cache1"));
+    ASSERT_TRUE(plat::MakeDirectory(h.Dir() + "cache1/loadsave.jpg"));
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    h.Step();
+    const POINT p = Inside(kButtons[kLoadGame].spot);
+    h.MoveMouseTo(p.x, p.y);
+    h.Step();
     testing::internal::CaptureStderr();
     h.PressLeft();
     h.Step();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(h.Ended());
-    EXPECT_NE(err.find(GetParam().second), std::string::npos) << err;
+    EXPECT_NE(err.find("Can't initialize load game window."), std::string::npos) << err;
 }
-
-INSTANTIATE_TEST_SUITE_P(MainMenuButtons, MissingScreen,
-                         testing::Values(std::make_pair(kLoadGame, "Can't initialize load game window.")));
 
 TEST(MainMenuSetUp, HotSpotsAreAddedWithBothHorizontalEdgesFirst) {
     harness::Harness h;

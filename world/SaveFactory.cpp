@@ -1,0 +1,65 @@
+#include "world/SaveFactory.h"
+
+#include <new>
+
+#include "actors/Actor.h"
+#include "objects/Bridge.h"
+#include "objects/DynamiteDoor.h"
+#include "objects/FireActor.h"
+#include "objects/LadderSpot.h"
+#include "objects/TriggerCounter.h"
+#include "world/LevelFactory.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<CActor> Make() {
+    return std::unique_ptr<CActor>(new (std::nothrow) T);
+}
+
+}  // namespace
+
+std::unique_ptr<CActor> CSaveFactory::Create(int type) {
+    switch (type) {
+    case TypeCloseUpPuzzle:
+        return CreateCloseUpPuzzle(level, ++closeUpsSeen);
+    case TypePit:
+        // Level 5 keeps gravel pits there, a class the game does not have yet.
+        if (level == 5) return nullptr;
+        return CreateLevelActor(type);
+    case TypeTriggerCounter: return Make<CTriggerCounter>();
+    case TypeBridge: return Make<CBridge>();
+    case TypeFireActor: return Make<CFireActor>();
+    case TypeDynamiteDoor: return Make<CDynamiteDoor>();
+    case TypeLadderSpot: return Make<CLadderSpot>();
+    case TypeHero:
+    case TypeWaterfall:
+        return nullptr;
+    default:
+        // Everything else is made as the level file makes it.
+        return CreateLevelActor(type);
+    }
+}
+
+bool CSaveFactory::TakesMenu(int type) {
+    switch (type) {
+    case TypeLever:
+    case TypeTwoStateObject:
+    case TypeSlidingDoor:
+    case TypeUsableActor:
+    case TypeSlidingPlatform:
+    case TypeSavePoint:
+    case TypeCloseUpPuzzle:
+    case TypeBridge:
+    case TypeDynamiteDoor:
+    case TypeGasCloud:
+    case TypeSwitchCube:
+    case TypeLockedDoor:
+    case TypeLadderSpot:
+    case TypeItemGiver:
+    case TypeExamineObject:
+        return true;
+    default:
+        return false;
+    }
+}
