@@ -61,14 +61,13 @@ TEST(Levels, EveryLevelHoldsTheObjectsOfItsRoad) {
     }
 }
 
-// The level-1 set-up appends its objects after 20 actors of room 1 and fires
-// its 12th, which a trigger shows.
+// The level-1 set-up appends its objects after 20 actors of room 1, and its
+// lamp board opens the 12th, a door.
 TEST(Levels, Level1FirstRoomKeepsTheSetUpsPositions) {
     const gen::LevelDesign level = gen::BuildLevel(1);
     ASSERT_EQ(level.rooms[0].actors.size(), 20u);
     CActor* twelfth = level.rooms[0].actors[11].get();
-    EXPECT_EQ(twelfth->GetType(), TypeRopeVariant);
-    EXPECT_EQ(twelfth->IsHidden(), 1);
+    EXPECT_EQ(twelfth->GetType(), TypeSlidingDoor);
     EXPECT_GE(level.menus.size(), 3u);
 }
 

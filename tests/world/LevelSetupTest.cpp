@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PlayRoom.h"
 #include "objects/Bridge.h"
+#include "objects/Lever.h"
+#include "objects/SlidingDoor.h"
+#include "objects/SwingGate.h"
 #include "objects/TriggerCounter.h"
 #include "sound/SoundEngine.h"
+#include "world/LevelSetup.h"
 
 namespace {
 
@@ -123,6 +128,62 @@ TEST_F(LevelSetupSound, LevelOneSoundEveryTwentyFiveSeconds) {
     EXPECT_EQ(h.CountPlays("l1_snd.wav"), before + 1);
     Frames(1);
     EXPECT_EQ(h.CountPlays("l1_snd.wav"), before + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelSetupObjects, LevelOneMakesTheBoardThenTheBridge) {
+    const std::vector<SetupObject> one = LevelSetupObjects(1);
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one[0].room, 0);
+    EXPECT_EQ(one[0].type, TypeTriggerCounter);
+    EXPECT_EQ(one[1].room, 0);
+    EXPECT_EQ(one[1].type, TypeBridge);
+    for (int level : {0, 2, 3, 4, 5, 6}) EXPECT_TRUE(LevelSetupObjects(level).empty()) << level;
+}
+
+// The generated level 1 as the game loads it: six levers light the board,
+// whose sixth lamp opens the door before the exit pad; the second room's
+// lever swings the gate off the road.
+class LevelOneData : public PlayRoom {};
+
+TEST_F(LevelOneData, LeversBoardDoorAndGateAreWired) {
+    g->ReleaseLevel();
+    ASSERT_EQ(g->LoadLevel(1, 0), 1);
+    ASSERT_EQ(g->roomActors[0].GetCount(), 22);
+    auto* board = dynamic_cast<CTriggerCounter*>(g->GetActor(0, 20));
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(dynamic_cast<CBridge*>(g->GetActor(0, 21)), nullptr);
+    auto* door = dynamic_cast<CSlidingDoor*>(g->GetActor(0, 11));
+    ASSERT_NE(door, nullptr);
+
+    std::vector<CLever*> levers;
+    for (CActor* actor : g->roomActors[0])
+        if (auto* lever = dynamic_cast<CLever*>(actor)) levers.push_back(lever);
+    ASSERT_EQ(levers.size(), 6u);
+    for (std::size_t i = 0; i < levers.size(); ++i) {
+        EXPECT_EQ(door->IsActive(), 1) << i;
+        ASSERT_EQ(levers[i]->Activate(), ActionTriggerLinks);
+        g->TriggerLinkedActors(levers[i]);
+    }
+    EXPECT_EQ(board->GetCount(), 6);
+    EXPECT_EQ(door->IsActive(), 0);
+    EXPECT_EQ(door->IsSliding(), 1);
+
+    CActor* gate = nullptr;
+    CLever* gateLever = nullptr;
+    for (CActor* actor : g->roomActors[1]) {
+        if (actor->GetType() == TypeSwingGate) gate = actor;
+        if (auto* lever = dynamic_cast<CLever*>(actor)) gateLever = lever;
+    }
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(gateLever, nullptr);
+    gateLever->Activate();
+    g->TriggerLinkedActors(gateLever);
+    EXPECT_EQ(static_cast<CSwingGate*>(gate)->IsSwinging(), 1);
+    EXPECT_EQ(g->quitRequested, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/levels/LevelArt.h"
 
+#include <cmath>
 #include <set>
 
 #include "objects/PickupItem.h"
@@ -134,6 +135,40 @@ void PaintSign(Canvas& c) {
     c.FillRect(6, 13, c.Width() - 9, 15, Rgb(60, 40, 20));
 }
 
+// Two cells of 10 x 18: the handle leaning left (off), then right (on).
+void PaintLever(Canvas& c) {
+    for (int cell = 0; cell < 2; ++cell) {
+        const int x = 10 * cell;
+        c.FillRect(x + 1, 14, x + 9, 18, Rgb(90, 90, 100));
+        const int tip = cell == 0 ? x + 2 : x + 8;
+        c.Line(x + 5, 14, tip, 2, Rgb(120, 80, 40), 2);
+        c.FillCircle(tip, 3, 2, cell == 0 ? Rgb(200, 40, 40) : Rgb(40, 200, 60));
+    }
+}
+
+// A door of planks; its left column stays white, the key.
+void PaintSlidingDoor(Canvas& c) {
+    const Color wood = Rgb(120, 80, 45);
+    c.FillRect(1, 0, c.Width(), c.Height(), wood);
+    for (int y = 6; y < c.Height(); y += 12) c.FillRect(1, y, c.Width(), y + 2, Shade(wood, 0.6));
+}
+
+// Seven square cells: a bar turning about the top-left corner from pointing
+// right (cell 0) to pointing down (cell 6).
+void PaintGate(Canvas& c) {
+    const int size = c.Height();
+    const double pi = 3.14159265358979;
+    for (int cell = 0; cell < 7; ++cell) {
+        const double angle = cell * pi / 12.0;
+        const int x0 = size * cell + 4, y0 = 4;
+        const int x1 = x0 + static_cast<int>((size - 8) * std::cos(angle));
+        const int y1 = y0 + static_cast<int>((size - 8) * std::sin(angle));
+        c.Line(x0, y0, x1, y1, Rgb(70, 70, 80), 6);
+        c.FillCircle(x0, y0, 4, Rgb(40, 40, 40));
+    }
+    c.Set(0, 0, Rgb(255, 255, 255));
+}
+
 // A small item picture: a few shapes by kind; anything else a gold plate with
 // its initial.
 void PaintItem(Canvas& c, const std::string& name) {
@@ -177,6 +212,9 @@ bool AddLevelPictures(Catalogue& catalogue) {
     ok &= catalogue.Add(Picture(kRopePicture, 8, 96, KeyUse::TopLeft, PaintRope));
     ok &= catalogue.Add(Picture(kVinePicture, 6, 64, KeyUse::None, PaintVine));
     ok &= catalogue.Add(Picture(kSignPicture, 35, 40, KeyUse::White, PaintSign));
+    ok &= catalogue.Add(Picture(kLeverPicture, 20, 18, KeyUse::White, PaintLever, {10, 18, 2, 1}));
+    ok &= catalogue.Add(Picture(kSlidingDoorPicture, 8, 57, KeyUse::TopLeft, PaintSlidingDoor));
+    ok &= catalogue.Add(Picture(kGatePicture, 7 * 77, 77, KeyUse::TopLeft, PaintGate, {77, 77, 7, 1}));
     ok &= catalogue.Add(SoundEntry{kBeamSound, [] { return Sweep(300, 1400, 0.6, 0.5, Wave::Triangle); }});
     ok &= catalogue.Add(SoundEntry{kArriveSound, [] { return Sweep(1400, 400, 0.5, 0.5, Wave::Triangle); }});
 

@@ -7,6 +7,7 @@
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
 #include "objects/Teleporter.h"
+#include "world/LevelSetup.h"
 
 namespace gen {
 namespace {
@@ -90,6 +91,33 @@ private:
         // The level-1 set-up's trigger counter fires the 12th actor of room 1.
         if (level_.number == 1 && !level_.rooms.empty() && level_.rooms[0].actors.size() < 12)
             Problem("room 1 needs at least 12 actors for the set-up's link");
+        CheckSetupLinks();
+    }
+
+    // The type of the set-up's object at 1-based number actor of the room, past
+    // the level file's actors; -1 when the set-up makes none there.
+    int SetupTypeAt(int room, int actor) const {
+        if (room < 1 || room > static_cast<int>(level_.rooms.size())) return -1;
+        int number = static_cast<int>(level_.rooms[room - 1].actors.size());
+        for (const SetupObject& o : LevelSetupObjects(level_.number)) {
+            if (o.room != room - 1) continue;
+            if (++number == actor) return o.type;
+        }
+        return -1;
+    }
+
+    // The links the level-1 set-up makes in code: the lamp board fires actor
+    // 12 of room 1, which has to be something a trigger opens, and the
+    // bridge's link has to name the bridge itself.
+    void CheckSetupLinks() {
+        if (level_.number != 1 || level_.rooms.empty()) return;
+        const CActor* fired = Linked(1, 12);
+        if (fired != nullptr && fired->GetType() != TypeSlidingDoor && fired->GetType() != TypeSwingGate)
+            Problem("the lamp board's link (room 1, actor 12) names nothing a trigger opens");
+        int bridge = static_cast<int>(level_.rooms[0].actors.size());
+        for (const SetupObject& o : LevelSetupObjects(1))
+            if (o.room == 0) ++bridge;
+        if (SetupTypeAt(1, bridge) != TypeBridge) Problem("the bridge's link does not name the bridge");
     }
 
     void Name(const std::string& name, bool picture, const std::string& where) {
@@ -170,6 +198,7 @@ private:
         for (int i = 0; i < rooms.GetCount() && i < actors.GetCount(); ++i) {
             const int lr = *rooms.Get(i), la = *actors.Get(i);
             const CActor* target = Linked(lr, la);
+            if (target == nullptr && SetupTypeAt(lr, la) != -1) continue;  // made by the set-up
             if (target == nullptr) {
                 Problem(where + ": link to missing actor " + std::to_string(la) + " of room " + std::to_string(lr));
             } else if (type == TypeTeleporter && i == 0 && target->GetType() != TypeTeleportDestination) {

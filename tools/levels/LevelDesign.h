@@ -76,6 +76,9 @@ inline constexpr const char* kDestinationPicture = "lv_teleport_fx.png";
 inline constexpr const char* kRopePicture = "lv_rope.png";
 inline constexpr const char* kVinePicture = "lv_vine.png";
 inline constexpr const char* kSignPicture = "lv_sign.png";
+inline constexpr const char* kLeverPicture = "lv_lever.png";
+inline constexpr const char* kSlidingDoorPicture = "lv_door.png";
+inline constexpr const char* kGatePicture = "lv_gate.png";
 inline constexpr const char* kBeamSound = "lv_beam.wav";
 inline constexpr const char* kArriveSound = "lv_arrive.wav";
 

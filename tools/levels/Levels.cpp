@@ -1,7 +1,10 @@
 #include <utility>
 
 #include "actors/UsableActor.h"
+#include "objects/Lever.h"
 #include "objects/PickupItem.h"
+#include "objects/SlidingDoor.h"
+#include "objects/SwingGate.h"
 #include "objects/Teleporter.h"
 #include "tools/Canvas.h"
 #include "tools/levels/LevelDesign.h"
@@ -12,9 +15,9 @@
 // last room. Ladders (with a ceiling that stops the climb level with a ledge)
 // and ropes stand beside the road.
 //
-// Level 1's first room holds exactly 20 actors with a hidden vine at index
-// 11: the level's set-up appends its own objects after them and names these
-// positions.
+// Level 1's first room holds exactly 20 actors: the level's set-up appends
+// its lamp board (21) and bridge (22) after them, and the board opens the
+// door at index 11 once six levers have been pressed.
 namespace gen {
 namespace {
 
@@ -43,6 +46,17 @@ void LadderToLedge(LevelRoom& room, int ladderLeft, int ledgeRight) {
     room.walls.push_back(R(ladderLeft - 4, ceilingBottom - 9, ladderRight + 4, ceilingBottom));
     room.walls.push_back(R(ladderRight + 1, ledgeTop, ledgeRight, ledgeTop + 11));
     room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderRight, kFloorTop - 1)));
+}
+
+// A lever on the floor that the hero presses by walking over it; it fires
+// its link (1-based room and actor) once.
+std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor) {
+    auto lever = std::make_unique<CLever>();
+    lever->SetRect(left, kFloorTop - 18, left + 10, kFloorTop);
+    lever->SetPosition(static_cast<float>(left), static_cast<float>(kFloorTop - 18));
+    lever->SetImageName(kLeverPicture);
+    lever->AddLink(linkRoom, linkActor);
+    return lever;
 }
 
 // An item lying on the ledge of LadderToLedge.
@@ -88,10 +102,14 @@ LevelDesign Level1() {
     a.Add(MakeTeleporter(PadAt(575), 2, 1));                                                // 9
     a.Add(MakeDestination(480, kArrivalTop));                                               // 10: from room 2
     a.Add(MakeVine(R(250, 120, 256, 250), 0));                                              // 11
-    a.Add(MakeVine(R(600, 120, 606, 300), 1));                                              // 12: index 11, hidden
-    const int vineX[] = {80, 130, 180, 380, 430, 480, 520, 620};
-    const int vineBottom[] = {140, 110, 170, 160, 120, 200, 150, 110};
-    for (int i = 0; i < 8; ++i) a.Add(MakeVine(R(vineX[i], 55, vineX[i] + 6, vineBottom[i]), 0));  // 13..20
+    auto door = std::make_unique<CSlidingDoor>();                                           // 12: before the pad
+    door->SetRect(556, 380, 564, kFloorTop - 1);
+    door->SetImageName(kSlidingDoorPicture);
+    a.Add(std::move(door));
+    // 13..18: each lever lights a lamp of the set-up's board, actor 21.
+    for (int left : {70, 110, 252, 282, 510, 525}) a.Add(FloorLever(left, 1, 21));
+    a.Add(MakeVine(R(430, 55, 436, 120), 0));                                               // 19
+    a.Add(MakeVine(R(620, 55, 626, 110), 0));                                               // 20
     level.rooms.push_back(std::move(a));
 
     LevelRoom b = NewRoom(1, 2, {Rgb(60, 60, 120), Rgb(140, 120, 190), Rgb(110, 110, 120), 12});
@@ -102,6 +120,13 @@ LevelDesign Level1() {
     b.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(420), "lv_milk.png"));  // 5
     b.Add(MakeRope(R(480, 280, 486, kFloorTop - 1)));                           // 6
     b.Add(MakeTeleporter(PadAt(570), 0, 0));                                    // 7: the exit
+    b.Add(FloorLever(75, 2, 9));                                                // 8: swings the gate
+    // 9: a bar across the road that swings up out of the way.
+    auto gate = std::make_unique<CSwingGate>();
+    gate->SetRect(440, 360, 448, kFloorTop - 1);
+    gate->SetImageName(kGatePicture);
+    gate->SetDirections(3, 2);
+    b.Add(std::move(gate));
     level.rooms.push_back(std::move(b));
     return level;
 }
