@@ -69,6 +69,13 @@ TEST(Levels, Level1FirstRoomKeepsTheSetUpsPositions) {
     CActor* twelfth = level.rooms[0].actors[11].get();
     EXPECT_EQ(twelfth->GetType(), TypeSlidingDoor);
     EXPECT_GE(level.menus.size(), 3u);
+    // The floor leaves the bridge's gap open down to the pit's bottom.
+    for (const RECT& w : level.rooms[0].walls) {
+        const bool overGap = w.left < gen::kGapRight && w.right > gen::kGapLeft;
+        if (overGap) {
+            EXPECT_TRUE(w.bottom < gen::kFloorTop || w.top > 470) << w.left << "," << w.top;
+        }
+    }
 }
 
 // A level with one room: a sign, a destination and a pad to it, and an exit.

@@ -86,6 +86,11 @@ inline constexpr const char* kArriveSound = "lv_arrive.wav";
 inline constexpr int kFloorTop = 438;          // the floor every room stands on
 inline constexpr int kHeroOnFloorY = kFloorTop - 31;
 inline constexpr int kBackgroundTop = 38;      // backgrounds are drawn from this row down
+// Level 1's first room: where the hero starts, and the gap in its floor that
+// the laid bridge spans.
+inline constexpr int kLevel1Start = 300;
+inline constexpr int kGapLeft = 191;
+inline constexpr int kGapRight = 268;
 inline constexpr int kBackgroundWidth = 640;
 inline constexpr int kBackgroundHeight = 442;
 

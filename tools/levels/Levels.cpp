@@ -9,10 +9,12 @@
 #include "tools/Canvas.h"
 #include "tools/levels/LevelDesign.h"
 
-// The five levels. Every room stands on one floor (top 438), so the hero
-// walks at y 407; each level starts at the left of room 1, teleports from the
-// right of a room to the left of the next and leaves from the right of its
-// last room. Ladders (with a ceiling that stops the climb level with a ledge)
+// The five levels. Every room stands on one floor (top 438; level 1's first
+// room has a gap in it that its bridge spans), so the hero
+// walks at y 407; each level starts at the left of room 1 (level 1 in its
+// middle, right of the gap), teleports from the right of a room (level 1's
+// first room: its left) to the left of the next and leaves from the right of
+// its last room. Ladders (with a ceiling that stops the climb level with a ledge)
 // and ropes stand beside the road.
 //
 // Level 1's first room holds exactly 20 actors: the level's set-up appends
@@ -86,29 +88,40 @@ void StandardMenus(LevelDesign& level, int count) {
 LevelDesign Level1() {
     LevelDesign level;
     level.number = 1;
-    level.heroX = 40;
+    level.heroX = kLevel1Start;
     level.heroY = kHeroOnFloorY;
     StandardMenus(level, 3);
 
+    // The road runs right from the start and back: the pad to room 2 stands
+    // left of the gap that only the laid bridge (the set-up's, x 191-268)
+    // spans; the hero finds the bridge on the ledge.
     LevelRoom a = NewRoom(1, 1, {Rgb(70, 110, 170), Rgb(170, 200, 230), Rgb(120, 100, 80), 11});
-    a.Add(MakeSign(kSignSpot, 1, "Jump the crate, climb the ladder and find the pad."));  // 1
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(100), "lv_milk.png"));              // 2
-    a.Add(MakeWallBlock(R(150, 410, 200, kFloorTop - 1)));                                 // 3: the crate
-    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(230, 18), "lv_burger.png"));       // 4
-    LadderToLedge(a, 300, 470);                                                             // 5
-    a.Add(MakeItem("MetalBridge", "A folding metal bridge.", OnLedge(420), "lv_metalbridge.png"));  // 6
-    a.Add(MakeRope(R(540, 300, 546, kFloorTop - 1)));                                       // 7
-    a.Add(MakeItem("Cake", "A piece of cake.", R(530, 300, 546, 316), "lv_cake.png"));     // 8: atop the rope
-    a.Add(MakeTeleporter(PadAt(575), 2, 1));                                                // 9
+    a.walls.clear();
+    a.walls.push_back(R(0, kFloorTop, kGapLeft, 479));
+    a.walls.push_back(R(kGapRight, kFloorTop, 640, 479));
+    a.walls.push_back(R(kGapLeft, 475, kGapRight, 479));  // the pit's bottom
+    // The pit's ladder leads back to the side he fell from; the ceiling over
+    // it stops the climb just above the floor, so he steps off sideways.
+    a.walls.push_back(R(kGapRight - 34, 397, kGapRight + 3, kHeroOnFloorY - 1));
+    a.Add(MakeSign(R(310, 397, 345, 437), 1,
+                   "Jump the crate, climb the ladder, lay the bridge and find the pad."));  // 1
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(330), "lv_milk.png"));              // 2
+    a.Add(MakeWallBlock(R(395, 410, 435, kFloorTop - 1)));                                 // 3: the crate
+    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(490, 18), "lv_burger.png"));       // 4
+    LadderToLedge(a, 510, 600);                                                             // 5
+    a.Add(MakeItem("MetalBridge", "A folding metal bridge.", OnLedge(560), "lv_metalbridge.png"));  // 6
+    a.Add(MakeRope(R(470, 300, 476, kFloorTop - 1)));                                       // 7
+    a.Add(MakeItem("Cake", "A piece of cake.", R(460, 300, 476, 316), "lv_cake.png"));     // 8: atop the rope
+    a.Add(MakeTeleporter(PadAt(60), 2, 1));                                                 // 9
     a.Add(MakeDestination(480, kArrivalTop));                                               // 10: from room 2
     a.Add(MakeVine(R(250, 120, 256, 250), 0));                                              // 11
     auto door = std::make_unique<CSlidingDoor>();                                           // 12: before the pad
-    door->SetRect(556, 380, 564, kFloorTop - 1);
+    door->SetRect(150, 380, 158, kFloorTop - 1);
     door->SetImageName(kSlidingDoorPicture);
     a.Add(std::move(door));
     // 13..18: each lever lights a lamp of the set-up's board, actor 21.
-    for (int left : {70, 110, 252, 282, 510, 525}) a.Add(FloorLever(left, 1, 21));
-    a.Add(MakeVine(R(430, 55, 436, 120), 0));                                               // 19
+    for (int left : {352, 372, 445, 550, 575, 605}) a.Add(FloorLever(left, 1, 21));
+    a.Add(MakeLadder(R(kGapRight - 31, kHeroOnFloorY, kGapRight - 1, 474)));               // 19: out of the pit
     a.Add(MakeVine(R(620, 55, 626, 110), 0));                                               // 20
     level.rooms.push_back(std::move(a));
 
