@@ -42,14 +42,14 @@ bool ChunksFit(std::span<const uint8_t> bytes) {
     return true;
 }
 
-bool ConvertToDevice(const SDL_AudioSpec& spec, const uint8_t* data, uint32_t length, int channels,
+bool ConvertToDevice(const SDL_AudioSpec& wav, const uint8_t* data, uint32_t length, int channels,
                      int rate, std::vector<int16_t>* samples) {
-    const uint32_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    const uint32_t inFrame = SDL_AUDIO_BITSIZE(wav.format) / 8u * wav.channels;
     if (inFrame == 0) return false;
     length -= length % inFrame;
     if (length == 0) return false;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(channels), rate) < 0)
         return false;
     const std::size_t capacity = static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult);
@@ -77,13 +77,13 @@ bool DecodeWave(std::span<const uint8_t> bytes, int channels, int rate, std::vec
     if (!ChunksFit(bytes)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return false;
-    SDL_AudioSpec spec;
-    std::memset(&spec, 0, sizeof spec);
+    SDL_AudioSpec wav;
+    std::memset(&wav, 0, sizeof wav);
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 1, &spec, &data, &length) == nullptr) return false;
-    const bool ok = length > 0 && spec.freq >= kMinRate && spec.freq <= kMaxRate &&
-                    ConvertToDevice(spec, data, length, channels, rate, samples);
+    if (SDL_LoadWAV_RW(rw, 1, &wav, &data, &length) == nullptr) return false;
+    const bool ok = length > 0 && wav.freq >= kMinRate && wav.freq <= kMaxRate &&
+                    ConvertToDevice(wav, data, length, channels, rate, samples);
     SDL_FreeWAV(data);
     if (!ok) samples->clear();
     return ok;

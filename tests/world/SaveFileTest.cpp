@@ -352,9 +352,9 @@ struct BrokenCase {
 class BrokenSave : public SaveFile, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenSave, IsRefusedWithItsMessageAndTheGameKept) {
-    SaveSpec spec = GoodSpec();
-    GetParam().damage(spec);
-    ASSERT_TRUE(harness::WriteFile(Slot(3), spec.Bytes()));
+    SaveSpec save = GoodSpec();
+    GetParam().damage(save);
+    ASSERT_TRUE(harness::WriteFile(Slot(3), save.Bytes()));
     // The game running is another state of the level than the file's.
     g->milkCount = 4;
     ASSERT_EQ(g->AddCarriedItem(0, 1), 1);
@@ -411,9 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFile, ALevelFileThatCannotBeReadLeavesNoHalfRestoredGame) {
-    SaveSpec spec = GoodSpec();
-    spec.level = 9;  // no level9.lvl
-    ASSERT_TRUE(harness::WriteFile(Slot(3), spec.Bytes()));
+    SaveSpec save = GoodSpec();
+    save.level = 9;  // no level9.lvl
+    ASSERT_TRUE(harness::WriteFile(Slot(3), save.Bytes()));
     std::string err;
     EXPECT_EQ(Load(&err), 0);
     EXPECT_NE(err.find("Can't open the level file. Reinstall the game."), std::string::npos) << err;
@@ -424,13 +424,13 @@ TEST_F(SaveFile, ALevelFileThatCannotBeReadLeavesNoHalfRestoredGame) {
 }
 
 TEST_F(SaveFile, ALevelFileWithFewerRoomsThanTheHerosRoomIsRefused) {
-    SaveSpec spec = GoodSpec();
+    SaveSpec save = GoodSpec();
     CLevelWriter w;
     w.AddRoom("loading.jpg");
     ASSERT_EQ(w.WriteFile(g->LevelFilePath(8)), 1);
-    spec.level = 8;
-    spec.room = 1;
-    ASSERT_TRUE(harness::WriteFile(Slot(3), spec.Bytes()));
+    save.level = 8;
+    save.room = 1;
+    ASSERT_TRUE(harness::WriteFile(Slot(3), save.Bytes()));
     EXPECT_EQ(Load(), 0);
     EXPECT_EQ(g->roomCount, 0);
 }
