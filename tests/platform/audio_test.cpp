@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "tools/writers/PackWriter.h"
 #include "tools/writers/WaveWriter.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -84,8 +85,9 @@ TEST(WaveDecode, DataLengthPastTheEndReadsOnlyWhatIsThere) {
 }
 
 TEST(WaveDecode, LoadReadsTheFileAndRefusesAMissingOne) {
-    const std::string dir = testing::TempDir();
-    const std::string path = dir + "/mopsel_audio_load.wav";
+    ScratchDir scratch;
+    const std::string dir = scratch.path();
+    const std::string path = dir + "mopsel_audio_load.wav";
     ASSERT_TRUE(pack::WriteBytes(path, MonoWave(10)));
     std::vector<int16_t> out;
     EXPECT_TRUE(plat::LoadWave(path, 2, plat::kAudioRate, &out));
@@ -98,12 +100,11 @@ TEST(WaveDecode, LoadReadsTheFileAndRefusesAMissingOne) {
 class HeadlessAudio : public testing::Test {
 protected:
     void SetUp() override {
-        path = testing::TempDir() + "/mopsel_headless_clip.wav";
+        path = scratch / "mopsel_headless_clip.wav";
         // A tenth of a second.
         ASSERT_TRUE(pack::WriteBytes(path, MonoWave(2205)));
     }
-    void TearDown() override { fs::remove(path); }
-
+    ScratchDir scratch;
     plat::FakeClock clock;
     std::string path;
 };
@@ -158,7 +159,7 @@ TEST_F(HeadlessAudio, TheLogHoldsEveryChangingCallByName) {
 
 TEST_F(HeadlessAudio, BadFilesMakeNoClip) {
     plat::HeadlessAudioDevice device(clock);
-    const std::string bad = testing::TempDir() + "/mopsel_bad.wav";
+    const std::string bad = scratch / "mopsel_bad.wav";
     ASSERT_TRUE(pack::WriteBytes(bad, std::vector<uint8_t>(100, 7)));
     EXPECT_EQ(device.CreateClip(bad, "bad.wav"), nullptr);
     EXPECT_EQ(device.CreateClip(bad + ".missing", "missing.wav"), nullptr);
