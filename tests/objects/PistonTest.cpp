@@ -59,7 +59,9 @@ TEST_F(PistonTest, StopsByAxisDirectionAndEdge) {
         EXPECT_EQ(p.GetRect().*k.side, static_cast<int>(k.stop));
         EXPECT_EQ(p.GetDirection(), k.directionAfter);
         EXPECT_EQ(p.IsPaused(), 1);
-        if (k.axis != AxisHorizontal) EXPECT_FLOAT_EQ(p.GetY(), k.stop);
+        if (k.axis != AxisHorizontal) {
+            EXPECT_FLOAT_EQ(p.GetY(), k.stop);
+        }
     }
     // An edge that does not belong to the axis moves only the edge value.
     CPiston odd;
