@@ -31,6 +31,21 @@ void CActor::StopSounds(CSoundEngine& snd) {
 
 int CActor::Trigger(CActor*) { return 0; }
 
+void CActor::PlayMoveAndStopSounds(CSoundEngine& snd) {
+    if (playSound) {
+        if (!snd.IsPlaying(soundId)) snd.Play(soundId, 1);
+        playSound = 0;
+    }
+    if (playSound2) {
+        snd.Play(sound2Id, 0);
+        if (snd.IsPlaying(soundId)) {
+            snd.Stop(soundId);
+            snd.Rewind(soundId);
+        }
+        playSound2 = 0;
+    }
+}
+
 int CActor::Update(CGraphicsEngine& gfx, CSoundEngine&, CFrameTimer&) {
     if (imageId < 0) return 1;
     return gfx.DrawImage(imageId, nullptr, &bounds, 1) ? 1 : 0;

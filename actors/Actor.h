@@ -91,6 +91,10 @@ public:
     static void TraceError(const char* message);
 
 protected:
+    // The requests of an object that moves: the move sound (playSound) loops
+    // until the stop sound (playSound2) plays once and ends it.
+    void PlayMoveAndStopSounds(CSoundEngine& snd);
+
     int type = 0;
     RECT bounds{};
     int imageId = -1;

@@ -72,18 +72,6 @@ int CCodedDoor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
     }
     // The picture is squeezed as the door rises.
     if (!gfx.DrawImage(imageId, nullptr, &bounds, 1)) return 0;
-    if (!soundEnabled) return 1;
-    if (playSound) {
-        if (!snd.IsPlaying(soundId)) snd.Play(soundId, 1);
-        playSound = 0;
-    }
-    if (playSound2) {
-        snd.Play(sound2Id, 0);
-        if (snd.IsPlaying(soundId)) {
-            snd.Stop(soundId);
-            snd.Rewind(soundId);
-        }
-        playSound2 = 0;
-    }
+    if (soundEnabled) PlayMoveAndStopSounds(snd);
     return 1;
 }
