@@ -7,7 +7,7 @@
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
 #include "objects/Teleporter.h"
-#include "world/LevelSetup.h"
+#include "tools/levels/LevelParts.h"
 
 namespace gen {
 namespace {
@@ -88,36 +88,18 @@ private:
                 if (state < MenuItemDisabled || state > MenuItemHighlighted) Problem("menu entry state out of range");
             }
         }
-        // The level-1 set-up's trigger counter fires the 12th actor of room 1.
-        if (level_.number == 1 && !level_.rooms.empty() && level_.rooms[0].actors.size() < 12)
-            Problem("room 1 needs at least 12 actors for the set-up's link");
-        CheckSetupLinks();
+        CheckOwnRules();
     }
 
-    // The type of the set-up's object at 1-based number actor of the room, past
-    // the level file's actors; -1 when the set-up makes none there.
-    int SetupTypeAt(int room, int actor) const {
-        if (room < 1 || room > static_cast<int>(level_.rooms.size())) return -1;
-        int number = static_cast<int>(level_.rooms[room - 1].actors.size());
-        for (const SetupObject& o : LevelSetupObjects(level_.number)) {
-            if (o.room != room - 1) continue;
-            if (++number == actor) return o.type;
-        }
-        return -1;
-    }
-
-    // The links the level-1 set-up makes in code: the lamp board fires actor
-    // 12 of room 1, which has to be something a trigger opens, and the
-    // bridge's link has to name the bridge itself.
-    void CheckSetupLinks() {
-        if (level_.number != 1 || level_.rooms.empty()) return;
-        const CActor* fired = Linked(1, 12);
-        if (fired != nullptr && fired->GetType() != TypeSlidingDoor && fired->GetType() != TypeSwingGate)
-            Problem("the lamp board's link (room 1, actor 12) names nothing a trigger opens");
-        int bridge = static_cast<int>(level_.rooms[0].actors.size());
-        for (const SetupObject& o : LevelSetupObjects(1))
-            if (o.room == 0) ++bridge;
-        if (SetupTypeAt(1, bridge) != TypeBridge) Problem("the bridge's link does not name the bridge");
+    // The rules of the level's own design, problems prefixed like the rest.
+    void CheckOwnRules() {
+        using Rules = void (*)(const LevelDesign&, Problems&);
+        static const Rules kRules[] = {nullptr, CheckLevel1Rules, CheckLevel2Rules, CheckLevel3Rules,
+                                       CheckLevel4Rules, CheckLevel5Rules};
+        if (level_.number < 1 || level_.number > kLevelCount) return;
+        Problems found;
+        kRules[level_.number](level_, found);
+        for (const std::string& p : found) Problem(p);
     }
 
     void Name(const std::string& name, bool picture, const std::string& where) {
@@ -141,12 +123,8 @@ private:
         return ok(r.left) && ok(r.top) && ok(r.right) && ok(r.bottom) && r.left <= r.right && r.top <= r.bottom;
     }
 
-    const CActor* Linked(int room, int actor) const {
-        if (room < 1 || room > static_cast<int>(level_.rooms.size())) return nullptr;
-        const auto& actors = level_.rooms[room - 1].actors;
-        if (actor < 1 || actor > static_cast<int>(actors.size())) return nullptr;
-        return actors[actor - 1].get();
-    }
+    const CActor* Linked(int room, int actor) const { return FileActor(level_, room, actor); }
+    int SetupTypeAt(int room, int actor) const { return gen::SetupTypeAt(level_, room, actor); }
 
     void CheckRoom(int r) {
         const LevelRoom& room = level_.rooms[r];

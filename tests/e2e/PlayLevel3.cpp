@@ -1,0 +1,30 @@
+#include "LevelPlay.h"
+
+// Level 3: for now a walk through its rooms to the exit, picking up the
+// food and the item lying on the road of each room.
+namespace e2e {
+
+void PlayLevel3(Player& p) {
+    harness::Harness& h = p.h;
+    CGame* game = p.game;
+    ASSERT_EQ(game->level, 3);
+    EXPECT_EQ(HeroBox(h).left, 40);
+    h.Step();
+    p.ExpectBackgroundAt(320, 100);
+    int jumps = 0;
+    EXPECT_EQ(p.WalkLevelToExit(&jumps), 3);
+    EXPECT_EQ(jumps, 1);  // the crate of the first room
+    EXPECT_EQ(p.Carried(), 3);
+    EXPECT_EQ(game->milkCount + game->cakeCount + game->hamburgerCount, 3u);
+    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), 100.0f);
+}
+
+TEST(Level3, PlaysFromItsStartToTheExit) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    ASSERT_TRUE(StartAtLevel(h, 3));
+    Player p(h);
+    ASSERT_NO_FATAL_FAILURE(PlayLevel3(p));
+}
+
+}  // namespace e2e
