@@ -90,4 +90,6 @@ void CheckLevel1Rules(const LevelDesign& level, Problems& problems) {
     if (SetupTypeAt(level, 1, bridge) != TypeBridge) problems.push_back("the bridge's link does not name the bridge");
 }
 
+bool AddLevel1Pictures(Catalogue&) { return true; }
+
 }  // namespace gen

@@ -17,4 +17,6 @@ LevelDesign BuildLevel2() {
 
 void CheckLevel2Rules(const LevelDesign&, Problems&) {}
 
+bool AddLevel2Pictures(Catalogue&) { return true; }
+
 }  // namespace gen

@@ -19,4 +19,6 @@ LevelDesign BuildLevel3() {
 
 void CheckLevel3Rules(const LevelDesign&, Problems&) {}
 
+bool AddLevel3Pictures(Catalogue&) { return true; }
+
 }  // namespace gen

@@ -19,4 +19,6 @@ LevelDesign BuildLevel4() {
 
 void CheckLevel4Rules(const LevelDesign&, Problems&) {}
 
+bool AddLevel4Pictures(Catalogue&) { return true; }
+
 }  // namespace gen

@@ -17,4 +17,6 @@ LevelDesign BuildLevel5() {
 
 void CheckLevel5Rules(const LevelDesign&, Problems&) {}
 
+bool AddLevel5Pictures(Catalogue&) { return true; }
+
 }  // namespace gen

@@ -1,4 +1,5 @@
 #include "tools/levels/LevelArt.h"
+#include "tools/levels/LevelParts.h"
 
 #include <cmath>
 #include <set>
@@ -218,6 +219,13 @@ bool AddLevelPictures(Catalogue& catalogue) {
     ok &= catalogue.Add(SoundEntry{kBeamSound, [] { return Sweep(300, 1400, 0.6, 0.5, Wave::Triangle); }});
     ok &= catalogue.Add(SoundEntry{kArriveSound, [] { return Sweep(1400, 400, 0.5, 0.5, Wave::Triangle); }});
 
+    // Each level's own object pictures first; an item picture a level draws
+    // itself is not drawn again below.
+    using LevelPictures = bool (*)(Catalogue&);
+    for (LevelPictures add : {AddLevel1Pictures, AddLevel2Pictures, AddLevel3Pictures, AddLevel4Pictures,
+                              AddLevel5Pictures})
+        ok &= add(catalogue);
+
     std::set<std::string> items;
     for (int n = 1; n <= kLevelCount; ++n) {
         const LevelDesign level = BuildLevel(n);
@@ -226,6 +234,7 @@ bool AddLevelPictures(Catalogue& catalogue) {
             for (const auto& actor : room.actors) {
                 const CPickupItem* item = CPickupItem::FromActor(actor.get());
                 if (item == nullptr || !items.insert(item->GetImageName()).second) continue;
+                if (catalogue.FindPicture(item->GetImageName()) != nullptr) continue;
                 const std::string name = item->GetName();
                 ok &= catalogue.Add(Picture(item->GetImageName(), 24, 24, KeyUse::TopLeft,
                                             [name](Canvas& c) { PaintItem(c, name); }));

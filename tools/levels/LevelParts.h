@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/Catalogue.h"
 #include "tools/levels/LevelDesign.h"
 
 // The pieces every level is put together from, and each level's own builder
@@ -81,6 +82,14 @@ void CheckLevel2Rules(const LevelDesign& level, Problems& problems);
 void CheckLevel3Rules(const LevelDesign& level, Problems& problems);
 void CheckLevel4Rules(const LevelDesign& level, Problems& problems);
 void CheckLevel5Rules(const LevelDesign& level, Problems& problems);
+
+// Each level's own pictures and sounds (its objects' art beyond what every
+// level shares); false when an entry cannot be added.
+bool AddLevel1Pictures(Catalogue& catalogue);
+bool AddLevel2Pictures(Catalogue& catalogue);
+bool AddLevel3Pictures(Catalogue& catalogue);
+bool AddLevel4Pictures(Catalogue& catalogue);
+bool AddLevel5Pictures(Catalogue& catalogue);
 
 // For the rules: the level file's actor (1-based room and number), null when
 // there is none.
