@@ -28,6 +28,8 @@ struct SetupRow {
     int menuPosition;
     // After the object joins its room, with the room's new actor count.
     void (*appended)(CActor& actor, int roomCount);
+    const char* text = nullptr;          // for a usable object whose menu reads one
+    const char* requiredItem = nullptr;  // the item a usable object takes
 };
 
 template <class T>
@@ -44,15 +46,12 @@ int SetUpBridge(CActor& actor, CGame& game) {
 }
 
 // The bridge's link fires the bridge itself once its item is used on it.
-void LinkBridge(CActor& actor, int roomCount) {
-    auto& bridge = static_cast<CBridge&>(actor);
-    bridge.AddLink(1, roomCount);
-    bridge.AddRequiredItem("MetalBridge");
-}
+void LinkBridge(CActor& actor, int roomCount) { static_cast<CBridge&>(actor).AddLink(1, roomCount); }
 
 constexpr SetupRow kLevel1[] = {
     {0, TypeTriggerCounter, Make<CTriggerCounter>, SetUpTriggerCounter, kNoMenu, nullptr},
-    {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
+    {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge,
+     "The pit is too wide to jump. A folding bridge would span it.", "MetalBridge"},
 };
 
 // The objects of levels 2 to 5 join their tables with their classes.
@@ -76,6 +75,17 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
         if (!row.setUp(*actor, game)) {
             delete actor;
             return 0;
+        }
+        if (row.text != nullptr || row.requiredItem != nullptr) {
+            auto* usable = dynamic_cast<CUsableActor*>(actor);
+            if (usable == nullptr || (row.requiredItem != nullptr && !usable->AddRequiredItem(row.requiredItem))) {
+                delete actor;
+                return 0;
+            }
+            if (row.text != nullptr) {
+                usable->SetHasText(1);
+                usable->SetText(row.text);
+            }
         }
         if (row.menuPosition != kNoMenu) {
             auto* usable = dynamic_cast<CUsableActor*>(actor);
@@ -103,7 +113,7 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 
 std::vector<SetupObject> LevelSetupObjects(int level) {
     std::vector<SetupObject> objects;
-    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type});
+    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type, row.text, row.requiredItem});
     return objects;
 }
 
