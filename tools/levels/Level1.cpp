@@ -146,9 +146,9 @@ void PaintBoard(Canvas& c) {
     const int postX = (b.left + b.right) / 2;
     // The post, down to the floor behind the rope.
     c.FillRect(postX - 3, PicY(b.bottom), postX + 3, PicY(kFloorTop), Rgb(80, 70, 60));
-    c.Bevel(b.left - 6, PicY(b.top) - 16, b.right + 6, PicY(b.bottom) + 5, Rgb(70, 76, 92));
-    c.FillRect(b.left - 2, PicY(b.top) - 13, b.right + 2, PicY(b.top) - 2, Rgb(30, 34, 44));
-    TextCentered(c, RECT{b.left - 2, PicY(b.top) - 14, b.right + 2, PicY(b.top) - 1}, "6 = open", kBrass);
+    c.Bevel(b.left - 12, PicY(b.top) - 18, b.right + 12, PicY(b.bottom) + 5, Rgb(70, 76, 92));
+    c.FillRect(b.left - 9, PicY(b.top) - 15, b.right + 9, PicY(b.top) - 2, Rgb(30, 34, 44));
+    TextCentered(c, RECT{b.left - 9, PicY(b.top) - 16, b.right + 9, PicY(b.top) - 1}, "6 = open", kBrass);
     for (int k = 0; k < 6; ++k) {
         const int x = b.left + 17 * (k % 3), y = PicY(b.top) + 18 * (k / 3);
         c.FillCircle(x + 8, y + 8, 7, Rgb(50, 44, 30));
@@ -160,9 +160,9 @@ void PaintBoard(Canvas& c) {
     for (int left : kLevel1Levers) c.Line(left + 5, wireY, postX, wireY, kWire, 2);
     c.Line(postX, wireY, postX, PicY(b.bottom) + 5, kWire, 2);
     const int beamY = PicY(60);
-    c.Line(b.left - 6, PicY(b.top) - 8, b.left - 20, PicY(b.top) - 8, kWire, 2);
-    c.Line(b.left - 20, PicY(b.top) - 8, b.left - 20, beamY, kWire, 2);
-    c.Line(b.left - 20, beamY, (kLevel1Door.left + kLevel1Door.right) / 2, beamY, kWire, 2);
+    c.Line(b.left - 12, PicY(b.top) - 8, b.left - 24, PicY(b.top) - 8, kWire, 2);
+    c.Line(b.left - 24, PicY(b.top) - 8, b.left - 24, beamY, kWire, 2);
+    c.Line(b.left - 24, beamY, (kLevel1Door.left + kLevel1Door.right) / 2, beamY, kWire, 2);
     c.Line((kLevel1Door.left + kLevel1Door.right) / 2, beamY, (kLevel1Door.left + kLevel1Door.right) / 2,
            PicY(kLevel1Door.top) - 6, kWire, 2);
 }
