@@ -149,6 +149,8 @@ void PaintBoard(Canvas& c) {
     c.Bevel(b.left - 12, PicY(b.top) - 18, b.right + 12, PicY(b.bottom) + 5, Rgb(70, 76, 92));
     c.FillRect(b.left - 9, PicY(b.top) - 15, b.right + 9, PicY(b.top) - 2, Rgb(30, 34, 44));
     TextCentered(c, RECT{b.left - 9, PicY(b.top) - 16, b.right + 9, PicY(b.top) - 1}, "6 = open", kBrass);
+    OutlinedTextCentered(c, RECT{b.left - 200, PicY(b.top) + 10, b.left - 30, PicY(b.top) + 28},
+                         "Six levers open the door", Rgb(250, 240, 200), Rgb(40, 40, 48));
     for (int k = 0; k < 6; ++k) {
         const int x = b.left + 17 * (k % 3), y = PicY(b.top) + 18 * (k / 3);
         c.FillCircle(x + 8, y + 8, 7, Rgb(50, 44, 30));
