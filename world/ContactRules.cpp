@@ -4,6 +4,7 @@
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
 #include "objects/CloseUpPuzzle.h"
+#include "objects/GasCloud.h"
 #include "objects/PickupItem.h"
 #include "objects/TeleportDestination.h"
 #include "platform/Files.h"
@@ -298,6 +299,13 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         // On level 3 the close-ups stand in the way like doors.
         if (level == 3) PlaceAtDoor(step);
+        break;
+
+    case TypeGasCloud:
+        if (auto* cloud = dynamic_cast<CGasCloud*>(actor); cloud != nullptr && cloud->IsActive() == 1) {
+            if (cloud->IsHeroInGas(*hero)) cloud->OnContact(hero, frameTimer);
+            if (cloud->IsHeroAtEntry(*hero)) TargetActor(actor);
+        }
         break;
 
     case TypeSinkingPlatform:

@@ -18,6 +18,7 @@
 #include "objects/LockedDoor.h"
 #include "objects/Mine.h"
 #include "objects/MovingHazard.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/PatrolCreature.h"
 #include "objects/PickupItem.h"
 #include "objects/Piston.h"
@@ -97,6 +98,7 @@ std::unique_ptr<CActor> CreateCloseUpPuzzle(int level, int ordinal) {
     switch (level) {
     case 2: return Make<CTrophyPuzzle>();
     case 3: return ordinal == 1 ? Make<CCodedDoor>() : nullptr;
+    case 4: return Make<CMysticStonesPuzzle>();
     case 5: return ordinal == 1 ? nullptr : Make<CSafePuzzle>();
     default: return nullptr;
     }

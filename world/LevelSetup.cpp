@@ -8,6 +8,9 @@
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
 #include "objects/Bridge.h"
+#include "objects/DynamiteDoor.h"
+#include "objects/GasCloud.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -54,12 +57,32 @@ constexpr SetupRow kLevel1[] = {
      "The pit is too wide to jump. A folding bridge would span it.", "MetalBridge"},
 };
 
-// The objects of levels 2 to 5 join their tables with their classes.
+int SetUpMysticStones(CActor& actor, CGame& game) {
+    return static_cast<CMysticStonesPuzzle&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+int SetUpDynamiteDoor(CActor& actor, CGame& game) {
+    return static_cast<CDynamiteDoor&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+int SetUpGasCloud(CActor& actor, CGame& game) {
+    return static_cast<CGasCloud&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+// The gas cloud takes the level's fifth menu whatever its own number.
+constexpr SetupRow kLevel4[] = {
+    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpMysticStones, kOwnMenu, nullptr},
+    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpDynamiteDoor, kOwnMenu, nullptr},
+    {0, TypeGasCloud, Make<CGasCloud>, SetUpGasCloud, 5, nullptr},
+};
+
+// The objects of levels 2, 3 and 5 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 4: return kLevel4;
     default: return kNoRows;
     }
 }
