@@ -5,6 +5,7 @@
 #include "core/FrameTimer.h"
 #include "objects/CloseUpPuzzle.h"
 #include "objects/PickupItem.h"
+#include "objects/SwitchCube.h"
 #include "objects/TeleportDestination.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
@@ -298,6 +299,14 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         // On level 3 the close-ups stand in the way like doors.
         if (level == 3) PlaceAtDoor(step);
+        break;
+
+    case TypeSwitchCube:
+        // Once the creature is shot, neither the gun nor the creature is there to meet.
+        if (auto* cube = dynamic_cast<CSwitchCube*>(actor); cube != nullptr && cube->IsActive() == 1) {
+            if (cube->IsHeroAtGun(*hero)) TargetActor(actor);
+            if (cube->IsHeroAtTarget(*hero)) step.x = static_cast<float>(CSwitchCube::kHoldX);
+        }
         break;
 
     case TypeSinkingPlatform:

@@ -8,6 +8,10 @@
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
 #include "objects/Bridge.h"
+#include "objects/CubePuzzle.h"
+#include "objects/LadderSpot.h"
+#include "objects/SafePuzzle.h"
+#include "objects/SwitchCube.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -55,12 +59,26 @@ constexpr SetupRow kLevel1[] = {
     {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
 };
 
-// The objects of levels 2 to 5 join their tables with their classes.
+// The level's own defaults, not restoring.
+template <class T>
+int SetUpFresh(CActor& actor, CGame& game) {
+    return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+constexpr SetupRow kLevel5[] = {
+    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr},
+    {1, TypeSwitchCube, Make<CSwitchCube>, SetUpFresh<CSwitchCube>, kOwnMenu, nullptr},
+    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
+};
+
+// The objects of levels 2 to 4 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 5: return kLevel5;
     default: return kNoRows;
     }
 }

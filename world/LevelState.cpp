@@ -51,6 +51,7 @@ void CGame::ReleaseLevel() {
             if (soundEnabled && sound != nullptr) {
                 sound->FreeSound(actor->GetSoundId());
                 sound->FreeSound(actor->GetSound2Id());
+                actor->ReleaseExtraSounds(*sound);
             }
         }
         roomWalls[r].RemoveAll();

@@ -7,6 +7,7 @@
 #include "objects/DynamiteDoor.h"
 #include "objects/FireActor.h"
 #include "objects/LadderSpot.h"
+#include "objects/SwitchCube.h"
 #include "objects/TriggerCounter.h"
 #include "world/LevelFactory.h"
 
@@ -32,6 +33,7 @@ std::unique_ptr<CActor> CSaveFactory::Create(int type) {
     case TypeFireActor: return Make<CFireActor>();
     case TypeDynamiteDoor: return Make<CDynamiteDoor>();
     case TypeLadderSpot: return Make<CLadderSpot>();
+    case TypeSwitchCube: return Make<CSwitchCube>();
     case TypeHero:
     case TypeWaterfall:
         return nullptr;

@@ -60,6 +60,7 @@ void DropActor(CGame& game, std::unique_ptr<CActor> actor, CGraphicsEngine* gfx,
     if (snd != nullptr && game.soundEnabled) {
         snd->FreeSound(actor->GetSoundId());
         snd->FreeSound(actor->GetSound2Id());
+        actor->ReleaseExtraSounds(*snd);
     }
 }
 
