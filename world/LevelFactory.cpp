@@ -7,6 +7,7 @@
 #include "objects/BouncingHazard.h"
 #include "objects/Cannon.h"
 #include "objects/CodedDoor.h"
+#include "objects/CubePuzzle.h"
 #include "objects/CrumblingPlatform.h"
 #include "objects/DripHazard.h"
 #include "objects/ExamineObject.h"
@@ -99,7 +100,7 @@ std::unique_ptr<CActor> CreateCloseUpPuzzle(int level, int ordinal) {
     case 2: return Make<CTrophyPuzzle>();
     case 3: return ordinal == 1 ? Make<CCodedDoor>() : nullptr;
     case 4: return Make<CMysticStonesPuzzle>();
-    case 5: return ordinal == 1 ? nullptr : Make<CSafePuzzle>();
+    case 5: return ordinal == 1 ? Make<CCubePuzzle>() : Make<CSafePuzzle>();
     default: return nullptr;
     }
 }

@@ -11,6 +11,10 @@
 #include "objects/DynamiteDoor.h"
 #include "objects/GasCloud.h"
 #include "objects/MysticStonesPuzzle.h"
+#include "objects/CubePuzzle.h"
+#include "objects/LadderSpot.h"
+#include "objects/SafePuzzle.h"
+#include "objects/SwitchCube.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -57,32 +61,34 @@ constexpr SetupRow kLevel1[] = {
      "The pit is too wide to jump. A folding bridge would span it.", "MetalBridge"},
 };
 
-int SetUpMysticStones(CActor& actor, CGame& game) {
-    return static_cast<CMysticStonesPuzzle&>(actor).LoadResources(*game.graphics, *game.sound, 0);
-}
-
-int SetUpDynamiteDoor(CActor& actor, CGame& game) {
-    return static_cast<CDynamiteDoor&>(actor).LoadResources(*game.graphics, *game.sound, 0);
-}
-
-int SetUpGasCloud(CActor& actor, CGame& game) {
-    return static_cast<CGasCloud&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+// The level's own defaults, not restoring.
+template <class T>
+int SetUpFresh(CActor& actor, CGame& game) {
+    return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
 }
 
 // The gas cloud takes the level's fifth menu whatever its own number.
 constexpr SetupRow kLevel4[] = {
-    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpMysticStones, kOwnMenu, nullptr},
-    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpDynamiteDoor, kOwnMenu, nullptr},
-    {0, TypeGasCloud, Make<CGasCloud>, SetUpGasCloud, 5, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr},
+    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpFresh<CDynamiteDoor>, kOwnMenu, nullptr},
+    {0, TypeGasCloud, Make<CGasCloud>, SetUpFresh<CGasCloud>, 5, nullptr},
 };
 
-// The objects of levels 2, 3 and 5 join their tables with their classes.
+constexpr SetupRow kLevel5[] = {
+    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr},
+    {1, TypeSwitchCube, Make<CSwitchCube>, SetUpFresh<CSwitchCube>, kOwnMenu, nullptr},
+    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
+};
+
+// The objects of levels 2 and 3 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
     case 4: return kLevel4;
+    case 5: return kLevel5;
     default: return kNoRows;
     }
 }

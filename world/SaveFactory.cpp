@@ -8,6 +8,7 @@
 #include "objects/FireActor.h"
 #include "objects/GasCloud.h"
 #include "objects/LadderSpot.h"
+#include "objects/SwitchCube.h"
 #include "objects/TriggerCounter.h"
 #include "world/LevelFactory.h"
 
@@ -34,6 +35,7 @@ std::unique_ptr<CActor> CSaveFactory::Create(int type) {
     case TypeDynamiteDoor: return Make<CDynamiteDoor>();
     case TypeGasCloud: return Make<CGasCloud>();
     case TypeLadderSpot: return Make<CLadderSpot>();
+    case TypeSwitchCube: return Make<CSwitchCube>();
     case TypeHero:
     case TypeWaterfall:
         return nullptr;
