@@ -37,6 +37,8 @@ struct SetupRow {
     void (*appended)(CActor& actor, int roomCount);
     const char* text = nullptr;          // for a usable object whose menu reads one
     const char* requiredItem = nullptr;  // the item a usable object takes
+    // The items the class itself asks for when it sets itself up.
+    std::vector<std::string> (*classItems)() = nullptr;
 };
 
 template <class T>
@@ -69,9 +71,12 @@ int SetUpFresh(CActor& actor, CGame& game) {
 
 // The gas cloud takes the level's fifth menu whatever its own number.
 constexpr SetupRow kLevel4[] = {
-    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr},
-    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpFresh<CDynamiteDoor>, kOwnMenu, nullptr},
-    {0, TypeGasCloud, Make<CGasCloud>, SetUpFresh<CGasCloud>, 5, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CMysticStonesPuzzle::DefaultRequiredItems},
+    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpFresh<CDynamiteDoor>, kOwnMenu, nullptr,
+     nullptr, nullptr, CDynamiteDoor::DefaultRequiredItems},
+    {0, TypeGasCloud, Make<CGasCloud>, SetUpFresh<CGasCloud>, 5, nullptr, nullptr, nullptr,
+     CGasCloud::DefaultRequiredItems},
 };
 
 constexpr SetupRow kLevel5[] = {
@@ -142,7 +147,13 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 
 std::vector<SetupObject> LevelSetupObjects(int level) {
     std::vector<SetupObject> objects;
-    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type, row.text, row.requiredItem});
+    for (const SetupRow& row : RowsOf(level)) {
+        SetupObject o{row.room, row.type, row.text, {}};
+        if (row.requiredItem != nullptr) o.requiredItems.push_back(row.requiredItem);
+        if (row.classItems != nullptr)
+            for (std::string& item : row.classItems()) o.requiredItems.push_back(std::move(item));
+        objects.push_back(std::move(o));
+    }
     return objects;
 }
 
