@@ -8,6 +8,13 @@
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
 #include "objects/Bridge.h"
+#include "objects/DynamiteDoor.h"
+#include "objects/GasCloud.h"
+#include "objects/MysticStonesPuzzle.h"
+#include "objects/CubePuzzle.h"
+#include "objects/LadderSpot.h"
+#include "objects/SafePuzzle.h"
+#include "objects/SwitchCube.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -30,6 +37,8 @@ struct SetupRow {
     void (*appended)(CActor& actor, int roomCount);
     const char* text = nullptr;          // for a usable object whose menu reads one
     const char* requiredItem = nullptr;  // the item a usable object takes
+    // The items the class itself asks for when it sets itself up.
+    std::vector<std::string> (*classItems)() = nullptr;
 };
 
 template <class T>
@@ -54,12 +63,37 @@ constexpr SetupRow kLevel1[] = {
      "The pit is too wide to jump. A folding bridge would span it.", "MetalBridge"},
 };
 
-// The objects of levels 2 to 5 join their tables with their classes.
+// The level's own defaults, not restoring.
+template <class T>
+int SetUpFresh(CActor& actor, CGame& game) {
+    return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+// The gas cloud takes the level's fifth menu whatever its own number.
+constexpr SetupRow kLevel4[] = {
+    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CMysticStonesPuzzle::DefaultRequiredItems},
+    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpFresh<CDynamiteDoor>, kOwnMenu, nullptr,
+     nullptr, nullptr, CDynamiteDoor::DefaultRequiredItems},
+    {0, TypeGasCloud, Make<CGasCloud>, SetUpFresh<CGasCloud>, 5, nullptr, nullptr, nullptr,
+     CGasCloud::DefaultRequiredItems},
+};
+
+constexpr SetupRow kLevel5[] = {
+    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr},
+    {1, TypeSwitchCube, Make<CSwitchCube>, SetUpFresh<CSwitchCube>, kOwnMenu, nullptr},
+    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
+};
+
+// The objects of levels 2 and 3 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 4: return kLevel4;
+    case 5: return kLevel5;
     default: return kNoRows;
     }
 }
@@ -113,7 +147,13 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 
 std::vector<SetupObject> LevelSetupObjects(int level) {
     std::vector<SetupObject> objects;
-    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type, row.text, row.requiredItem});
+    for (const SetupRow& row : RowsOf(level)) {
+        SetupObject o{row.room, row.type, row.text, {}};
+        if (row.requiredItem != nullptr) o.requiredItems.push_back(row.requiredItem);
+        if (row.classItems != nullptr)
+            for (std::string& item : row.classItems()) o.requiredItems.push_back(std::move(item));
+        objects.push_back(std::move(o));
+    }
     return objects;
 }
 

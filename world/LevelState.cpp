@@ -48,6 +48,7 @@ void CGame::FreeActorResources(CActor& actor) {
     if (soundEnabled && sound != nullptr) {
         sound->FreeSound(actor.GetSoundId());
         sound->FreeSound(actor.GetSound2Id());
+        actor.ReleaseExtraSounds(*sound);
     }
 }
 
