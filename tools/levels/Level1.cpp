@@ -104,6 +104,18 @@ void CheckLevel1Rules(const LevelDesign& level, Problems& problems) {
     for (const SetupObject& o : LevelSetupObjects(1))
         if (o.room == 0) ++bridge;
     if (SetupTypeAt(level, 1, bridge) != TypeBridge) problems.push_back("the bridge's link does not name the bridge");
+    // The board opens the door on its sixth lamp: six levers that each light
+    // one, once, and it shows no lamp off its board.
+    int boardLevers = 0;
+    for (const auto& a : level.rooms[0].actors) {
+        if (a->GetType() != TypeLever) continue;
+        auto* lever = static_cast<CUsableActor*>(a.get());
+        for (int i = 0; i < lever->GetLinkRooms().GetCount(); ++i)
+            if (SetupTypeAt(level, *lever->GetLinkRooms().Get(i), *lever->GetLinkActors().Get(i)) == TypeTriggerCounter)
+                boardLevers += lever->IsOneShot() ? 1 : 100;
+    }
+    if (boardLevers != 6) problems.push_back("the lamp board needs six one-shot levers");
+
     // A lever the hero lands on as he arrives is switched before he sees
     // what it does.
     for (std::size_t r = 0; r < level.rooms.size(); ++r) {
