@@ -4,6 +4,7 @@
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
 #include "objects/CloseUpPuzzle.h"
+#include "objects/GasCloud.h"
 #include "objects/PickupItem.h"
 #include "objects/SwitchCube.h"
 #include "objects/TeleportDestination.h"
@@ -306,6 +307,13 @@ void CGame::ApplyContactRule(ContactStep& step) {
         if (auto* cube = dynamic_cast<CSwitchCube*>(actor); cube != nullptr && cube->IsActive() == 1) {
             if (cube->IsHeroAtGun(*hero)) TargetActor(actor);
             if (cube->IsHeroAtTarget(*hero)) step.x = static_cast<float>(CSwitchCube::kHoldX);
+        }
+        break;
+
+    case TypeGasCloud:
+        if (auto* cloud = dynamic_cast<CGasCloud*>(actor); cloud != nullptr && cloud->IsActive() == 1) {
+            if (cloud->IsHeroInGas(*hero)) cloud->OnContact(hero, frameTimer);
+            if (cloud->IsHeroAtEntry(*hero)) TargetActor(actor);
         }
         break;
 

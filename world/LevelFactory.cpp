@@ -19,6 +19,7 @@
 #include "objects/LockedDoor.h"
 #include "objects/Mine.h"
 #include "objects/MovingHazard.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/PatrolCreature.h"
 #include "objects/PickupItem.h"
 #include "objects/Piston.h"
@@ -98,6 +99,7 @@ std::unique_ptr<CActor> CreateCloseUpPuzzle(int level, int ordinal) {
     switch (level) {
     case 2: return Make<CTrophyPuzzle>();
     case 3: return ordinal == 1 ? Make<CCodedDoor>() : nullptr;
+    case 4: return Make<CMysticStonesPuzzle>();
     case 5: return ordinal == 1 ? Make<CCubePuzzle>() : Make<CSafePuzzle>();
     default: return nullptr;
     }

@@ -8,6 +8,9 @@
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
 #include "objects/Bridge.h"
+#include "objects/DynamiteDoor.h"
+#include "objects/GasCloud.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/CubePuzzle.h"
 #include "objects/LadderSpot.h"
 #include "objects/SafePuzzle.h"
@@ -32,6 +35,8 @@ struct SetupRow {
     int menuPosition;
     // After the object joins its room, with the room's new actor count.
     void (*appended)(CActor& actor, int roomCount);
+    const char* text = nullptr;          // for a usable object whose menu reads one
+    const char* requiredItem = nullptr;  // the item a usable object takes
 };
 
 template <class T>
@@ -48,15 +53,31 @@ int SetUpBridge(CActor& actor, CGame& game) {
 }
 
 // The bridge's link fires the bridge itself once its item is used on it.
-void LinkBridge(CActor& actor, int roomCount) {
-    auto& bridge = static_cast<CBridge&>(actor);
-    bridge.AddLink(1, roomCount);
-    bridge.AddRequiredItem("MetalBridge");
-}
+void LinkBridge(CActor& actor, int roomCount) { static_cast<CBridge&>(actor).AddLink(1, roomCount); }
 
 constexpr SetupRow kLevel1[] = {
     {0, TypeTriggerCounter, Make<CTriggerCounter>, SetUpTriggerCounter, kNoMenu, nullptr},
-    {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
+    {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge,
+     "The pit is too wide to jump. A folding bridge would span it.", "MetalBridge"},
+};
+
+int SetUpMysticStones(CActor& actor, CGame& game) {
+    return static_cast<CMysticStonesPuzzle&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+int SetUpDynamiteDoor(CActor& actor, CGame& game) {
+    return static_cast<CDynamiteDoor&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+int SetUpGasCloud(CActor& actor, CGame& game) {
+    return static_cast<CGasCloud&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+// The gas cloud takes the level's fifth menu whatever its own number.
+constexpr SetupRow kLevel4[] = {
+    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpMysticStones, kOwnMenu, nullptr},
+    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpDynamiteDoor, kOwnMenu, nullptr},
+    {0, TypeGasCloud, Make<CGasCloud>, SetUpGasCloud, 5, nullptr},
 };
 
 // The level's own defaults, not restoring.
@@ -72,12 +93,13 @@ constexpr SetupRow kLevel5[] = {
     {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
 };
 
-// The objects of levels 2 to 4 join their tables with their classes.
+// The objects of levels 2 and 3 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 4: return kLevel4;
     case 5: return kLevel5;
     default: return kNoRows;
     }
@@ -94,6 +116,17 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
         if (!row.setUp(*actor, game)) {
             delete actor;
             return 0;
+        }
+        if (row.text != nullptr || row.requiredItem != nullptr) {
+            auto* usable = dynamic_cast<CUsableActor*>(actor);
+            if (usable == nullptr || (row.requiredItem != nullptr && !usable->AddRequiredItem(row.requiredItem))) {
+                delete actor;
+                return 0;
+            }
+            if (row.text != nullptr) {
+                usable->SetHasText(1);
+                usable->SetText(row.text);
+            }
         }
         if (row.menuPosition != kNoMenu) {
             auto* usable = dynamic_cast<CUsableActor*>(actor);
@@ -121,7 +154,7 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 
 std::vector<SetupObject> LevelSetupObjects(int level) {
     std::vector<SetupObject> objects;
-    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type});
+    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type, row.text, row.requiredItem});
     return objects;
 }
 

@@ -7,6 +7,8 @@
 struct SetupObject {
     int room;  // 0-based
     int type;  // ActorType
+    const char* text = nullptr;          // what its menu's reading shows, null none
+    const char* requiredItem = nullptr;  // the item used on it, null none
 };
 
 // The objects the set-up of a level makes, in creation order (none for a

@@ -40,20 +40,22 @@ int CGame::ShowLoadingPicture() {
     return 1;
 }
 
+void CGame::FreeActorResources(CActor& actor) {
+    if (graphics != nullptr) {
+        graphics->FreeImage(actor.GetImageId());
+        actor.ReleaseImages(*graphics);
+    }
+    if (soundEnabled && sound != nullptr) {
+        sound->FreeSound(actor.GetSoundId());
+        sound->FreeSound(actor.GetSound2Id());
+        actor.ReleaseExtraSounds(*sound);
+    }
+}
+
 void CGame::ReleaseLevel() {
     for (int r = 0; r < kMaxRooms; ++r) {
-        for (CActor* actor : roomActors[r]) {
-            if (actor == nullptr) continue;
-            if (graphics != nullptr) {
-                graphics->FreeImage(actor->GetImageId());
-                actor->ReleaseImages(*graphics);
-            }
-            if (soundEnabled && sound != nullptr) {
-                sound->FreeSound(actor->GetSoundId());
-                sound->FreeSound(actor->GetSound2Id());
-                actor->ReleaseExtraSounds(*sound);
-            }
-        }
+        for (CActor* actor : roomActors[r])
+            if (actor != nullptr) FreeActorResources(*actor);
         roomWalls[r].RemoveAll();
         roomActors[r].RemoveAll();
         if (graphics != nullptr) graphics->FreeImage(roomBackgrounds[r]);

@@ -6,6 +6,7 @@
 #include "objects/Bridge.h"
 #include "objects/DynamiteDoor.h"
 #include "objects/FireActor.h"
+#include "objects/GasCloud.h"
 #include "objects/LadderSpot.h"
 #include "objects/SwitchCube.h"
 #include "objects/TriggerCounter.h"
@@ -32,6 +33,7 @@ std::unique_ptr<CActor> CSaveFactory::Create(int type) {
     case TypeBridge: return Make<CBridge>();
     case TypeFireActor: return Make<CFireActor>();
     case TypeDynamiteDoor: return Make<CDynamiteDoor>();
+    case TypeGasCloud: return Make<CGasCloud>();
     case TypeLadderSpot: return Make<CLadderSpot>();
     case TypeSwitchCube: return Make<CSwitchCube>();
     case TypeHero:

@@ -7,11 +7,13 @@
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
 #include "objects/RopeVariant.h"
+#include "objects/SlidingDoor.h"
 #include "objects/Teleporter.h"
 #include "support/ScratchDir.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFiles.h"
+#include "tools/levels/LevelParts.h"
 
 namespace {
 
@@ -69,11 +71,12 @@ TEST(Levels, Level1FirstRoomKeepsTheSetUpsPositions) {
     CActor* twelfth = level.rooms[0].actors[11].get();
     EXPECT_EQ(twelfth->GetType(), TypeSlidingDoor);
     EXPECT_GE(level.menus.size(), 3u);
-    // The floor leaves the bridge's gap open down to the pit's bottom.
+    // The floor leaves the bridge's gap open down to the pit's bottom, where
+    // the play field's bottom holds the hero.
     for (const RECT& w : level.rooms[0].walls) {
         const bool overGap = w.left < gen::kGapRight && w.right > gen::kGapLeft;
         if (overGap) {
-            EXPECT_TRUE(w.bottom < gen::kFloorTop || w.top > 470) << w.left << "," << w.top;
+            EXPECT_TRUE(w.bottom < gen::kFloorTop || w.top == 464) << w.left << "," << w.top;
         }
     }
 }
@@ -151,7 +154,40 @@ TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
         {"pad smaller than the hero", 2, [](gen::LevelDesign& l) {
              l.rooms[1].actors[2]->SetRect(500, 420, 540, 437); }, "too small"},
         {"hero outside the play field", 2, [](gen::LevelDesign& l) { l.heroY = 450; }, "outside the play field"},
+        {"sign without its text", 1, [](gen::LevelDesign& l) {
+             static_cast<CUsableActor*>(l.rooms[0].actors[0].get())->SetHasText(0); }, "shows a text it does not have"},
+        {"door whose Look has no text", 1, [](gen::LevelDesign& l) {
+             auto door = std::make_unique<CSlidingDoor>();
+             door->SetRect(300, 380, 316, 437);
+             door->SetImageName(gen::kSlidingDoorPicture);
+             door->SetMenuIndex(2);
+             l.rooms[0].Add(std::move(door)); }, "menu entry \"Read\" shows a text"},
+        {"floor drawn below the hero", 1, [](gen::LevelDesign& l) { l.rooms[0].walls = {RECT{0, 475, 640, 479}}; },
+         "lies below where the hero stands"},
+        {"no floor under part of the room", 1, [](gen::LevelDesign& l) { l.rooms[1].walls = {RECT{0, 438, 300, 479}}; },
+         "no floor drawn under the play field's bottom at x 300"},
+        {"an item nothing needs", 1, [](gen::LevelDesign& l) {
+             l.rooms[0].Add(gen::MakeItem("Key", "A key.", RECT{200, 420, 216, 436}, "lv_milk.png")); },
+         "item \"Key\" is neither food nor needed"},
+        {"a lever under the arrival", 1, [](gen::LevelDesign& l) { l.rooms[1].Add(gen::FloorLever(62, 1, 1)); },
+         "a lever lies under a teleport arrival"},
     };
+    // Food, and an item a door takes, are no false leads.
+    {
+        gen::LevelDesign level = SmallLevel(1);
+        level.rooms[0].Add(gen::MakeItem("Milk", "Milk.", RECT{200, 420, 216, 436}, "lv_milk.png"));
+        level.rooms[0].Add(gen::MakeItem("Key", "A key.", RECT{220, 420, 236, 436}, "lv_milk.png"));
+        auto door = std::make_unique<CSlidingDoor>();
+        door->SetRect(300, 380, 316, 437);
+        door->SetImageName(gen::kSlidingDoorPicture);
+        door->AddRequiredItem("key");
+        level.rooms[0].Add(std::move(door));
+        EXPECT_FALSE(Mentions(gen::CheckLevel(level, GameCatalogue()), "neither food nor needed"));
+        // Levels 2 to 5 are let off for now, while they are rebuilt.
+        gen::LevelDesign two = SmallLevel(2);
+        two.rooms[0].Add(gen::MakeItem("Key", "A key.", RECT{220, 420, 236, 436}, "lv_milk.png"));
+        EXPECT_TRUE(gen::CheckLevel(two, GameCatalogue()).empty());
+    }
     for (const Case& c : cases) {
         gen::LevelDesign level = SmallLevel(c.level);
         c.spoil(level);

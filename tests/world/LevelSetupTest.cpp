@@ -64,7 +64,7 @@ TEST_F(LevelSetup, TooFewMenusFailTheLevel) {
 
 TEST_F(LevelSetup, RestoringMakesNothingAndSilenceTouchesNoAmbientField) {
     ASSERT_EQ(g->soundEnabled, 0);
-    Menus(3);
+    Menus(5);
     g->ambientSound = 77;
     g->ambientLoops = 5;
     g->ambientTimer = 3.5f;
@@ -80,8 +80,8 @@ TEST_F(LevelSetup, RestoringMakesNothingAndSilenceTouchesNoAmbientField) {
     EXPECT_EQ(g->ambientSound, 77);
     EXPECT_EQ(g->ambientLoops, 5);
     EXPECT_EQ(g->ambientTimer, 3.5f);
-    // Level 1's objects come without sound.
-    ASSERT_EQ(g->roomActors[0].GetCount(), 2);
+    // Level 1's objects come without sound; level 4's gas cloud follows them.
+    ASSERT_EQ(g->roomActors[0].GetCount(), 3);
     EXPECT_EQ(g->GetActor(0, 1)->GetSoundId(), -1);
     g->ambientSound = -1;
 }
@@ -142,7 +142,7 @@ TEST(LevelSetupObjects, LevelOneMakesTheBoardThenTheBridge) {
     EXPECT_EQ(one[0].type, TypeTriggerCounter);
     EXPECT_EQ(one[1].room, 0);
     EXPECT_EQ(one[1].type, TypeBridge);
-    for (int level : {0, 2, 3, 4, 6}) EXPECT_TRUE(LevelSetupObjects(level).empty()) << level;
+    for (int level : {0, 2, 3, 6}) EXPECT_TRUE(LevelSetupObjects(level).empty()) << level;
 }
 
 // The generated level 1 as the game loads it: six levers light the board,

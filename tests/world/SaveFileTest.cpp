@@ -10,6 +10,7 @@
 #include "actors/RecordFile.h"
 #include "objects/Bridge.h"
 #include "objects/CodedDoor.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/ExamineObject.h"
 #include "objects/LadderZone.h"
 #include "objects/PickupItem.h"
@@ -469,7 +470,7 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
         {4, TypeDynamiteDoor, true},   {3, TypeLadderSpot, true}, {1, TypeSavePoint, true},
         {5, TypeExamineObject, true},  {1, TypePickupItem, true}, {1, TypeHero, false},
         {1, TypeWaterfall, false},     {1, 46, false},            {1, TypeCloseUpPuzzle, false},
-        {2, TypeCloseUpPuzzle, true},
+        {2, TypeCloseUpPuzzle, true},  {4, TypeCloseUpPuzzle, true}, {4, TypeGasCloud, true},
     };
     for (const Case& c : cases) {
         CSaveFactory factory(c.level);
@@ -488,6 +489,10 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
     EXPECT_EQ(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
     EXPECT_NE(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
     EXPECT_NE(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
+
+    CSaveFactory four(4);
+    EXPECT_NE(dynamic_cast<CMysticStonesPuzzle*>(four.Create(TypeCloseUpPuzzle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CMysticStonesPuzzle*>(four.Create(TypeCloseUpPuzzle).get()), nullptr);
 
     for (int type : {TypeBridge, TypeSavePoint, TypeExamineObject, TypeCloseUpPuzzle, TypeLadderSpot})
         EXPECT_TRUE(CSaveFactory::TakesMenu(type)) << type;
