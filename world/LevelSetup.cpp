@@ -8,6 +8,8 @@
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
 #include "objects/Bridge.h"
+#include "objects/FireActor.h"
+#include "objects/TrophyPuzzle.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -55,12 +57,29 @@ constexpr SetupRow kLevel1[] = {
     {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
 };
 
-// The objects of levels 2 to 5 join their tables with their classes.
+int SetUpTrophyPuzzle(CActor& actor, CGame& game) {
+    return static_cast<CTrophyPuzzle&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+// The fire's place is fixed, set once its pictures are in.
+int SetUpFire(CActor& actor, CGame& game) {
+    if (!static_cast<CFireActor&>(actor).LoadResources(*game.graphics, *game.sound, 0)) return 0;
+    actor.SetRect(85, 123, 119, 177);
+    return 1;
+}
+
+constexpr SetupRow kLevel2[] = {
+    {1, TypeCloseUpPuzzle, Make<CTrophyPuzzle>, SetUpTrophyPuzzle, kOwnMenu, nullptr},
+    {0, TypeFireActor, Make<CFireActor>, SetUpFire, kNoMenu, nullptr},
+};
+
+// The objects of levels 3 to 5 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 2: return kLevel2;
     default: return kNoRows;
     }
 }

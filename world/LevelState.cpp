@@ -3,6 +3,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/FireActor.h"
 #include "objects/PickupItem.h"
 #include "platform/Platform.h"
 #include "shell/Game.h"
@@ -51,6 +52,7 @@ void CGame::ReleaseLevel() {
             if (soundEnabled && sound != nullptr) {
                 sound->FreeSound(actor->GetSoundId());
                 sound->FreeSound(actor->GetSound2Id());
+                if (auto* fire = dynamic_cast<CFireActor*>(actor)) fire->ReleaseSounds(*sound);
             }
         }
         roomWalls[r].RemoveAll();
