@@ -379,3 +379,33 @@ TEST(Level2, TheFireWinsOverACarelessPlayer) {
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+// A level-2 save brings the fire and the trophy puzzle back as themselves, at
+// their places after the rooms' file actors, and the ambient sound with them.
+TEST(Level2, ASaveRestoresTheFireAndThePuzzle) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    ASSERT_TRUE(StartAtLevel(h, 2));
+    CGame& game = h.Game();
+    const int room1 = game.roomActors[0].GetCount();
+    const int room2 = game.roomActors[1].GetCount();
+    game.selectedSlot = 3;
+    ASSERT_EQ(game.SaveGame(), 1);
+    ASSERT_EQ(game.LoadGame(), 1);
+    EXPECT_EQ(game.roomActors[0].GetCount(), room1);
+    EXPECT_EQ(game.roomActors[1].GetCount(), room2);
+    auto* fire = dynamic_cast<CFireActor*>(game.GetActor(0, gen::level2::kRoom1Actors));
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->GetRect().left, 85);
+    EXPECT_EQ(fire->GetRect().top, 123);
+    EXPECT_EQ(fire->IsActive(), 1);
+    auto* puzzle = dynamic_cast<CTrophyPuzzle*>(game.GetActor(1, static_cast<int>(gen::level2::kDoorActor) + 1));
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(puzzle->GetMenu(), game.actionMenus.Get(gen::level2::kMenuPuzzle - 1));
+    EXPECT_NE(game.ambientSound, -1);  // "l2_snd.wav", loaded again
+    EXPECT_EQ(game.ambientLoops, 1);
+}
+
+}  // namespace e2e
