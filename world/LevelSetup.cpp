@@ -15,6 +15,8 @@
 #include "objects/LadderSpot.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SwitchCube.h"
+#include "objects/FireActor.h"
+#include "objects/TrophyPuzzle.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -69,6 +71,19 @@ int SetUpFresh(CActor& actor, CGame& game) {
     return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
 }
 
+// The fire's place is fixed, set once its pictures are in.
+int SetUpFire(CActor& actor, CGame& game) {
+    if (!SetUpFresh<CFireActor>(actor, game)) return 0;
+    actor.SetRect(85, 123, 119, 177);
+    return 1;
+}
+
+constexpr SetupRow kLevel2[] = {
+    {1, TypeCloseUpPuzzle, Make<CTrophyPuzzle>, SetUpFresh<CTrophyPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CTrophyPuzzle::DefaultRequiredItems},
+    {0, TypeFireActor, Make<CFireActor>, SetUpFire, kNoMenu, nullptr},
+};
+
 // The gas cloud takes the level's fifth menu whatever its own number.
 constexpr SetupRow kLevel4[] = {
     {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
@@ -86,12 +101,13 @@ constexpr SetupRow kLevel5[] = {
     {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
 };
 
-// The objects of levels 2 and 3 join their tables with their classes.
+// The objects of level 3 join its table with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 2: return kLevel2;
     case 4: return kLevel4;
     case 5: return kLevel5;
     default: return kNoRows;

@@ -72,7 +72,6 @@ struct Exemption {
     Rule rule;
 };
 constexpr Exemption kTemporaryExemptions[] = {
-    {2, Rule::ItemsUsed},
     {3, Rule::ItemsUsed},
     {5, Rule::ItemsUsed},
 };
