@@ -89,11 +89,14 @@ int CGasCloud::Update(CGraphicsEngine& gfx, CSoundEngine&, CFrameTimer& timer) {
     return 1;
 }
 
+std::vector<std::string> CGasCloud::DefaultRequiredItems() { return {"GasMask"}; }
+
 int CGasCloud::LoadResources(CGraphicsEngine& gfx, CSoundEngine&, int restoring) {
     if (!restoring) {
         imageId = gfx.LoadImage(nullptr, kPicture);
         if (imageId == -1) return 0;
-        if (!AddRequiredItem("GasMask")) return 0;
+        for (const std::string& item : DefaultRequiredItems())
+            if (!AddRequiredItem(item)) return 0;
         SetMenuIndex(kMenuNumber);
         SetRect(kBounds.left, kBounds.top, kBounds.right, kBounds.bottom);
         SetImageName(kPicture);

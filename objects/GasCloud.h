@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "actors/UsableActor.h"
 #include "platform/Types.h"
 
@@ -34,6 +37,8 @@ public:
     int OnUsed() override;
     // restoring 0: the level-4 defaults as well; always: the white key.
     virtual int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring);
+    // What a new cloud asks for ("GasMask").
+    static std::vector<std::string> DefaultRequiredItems();
 
     // The hero wholly inside either gas area.
     int IsHeroInGas(const CActor& hero) const;

@@ -58,11 +58,17 @@ int CMysticStonesPuzzle::Activate() {
 
 int CMysticStonesPuzzle::SetItemImage(int, int) { return 1; }
 
+std::vector<std::string> CMysticStonesPuzzle::DefaultRequiredItems() {
+    std::vector<std::string> items;
+    for (int n = 1; n <= 4; ++n) items.push_back("Mystic Stones " + std::to_string(n));
+    return items;
+}
+
 int CMysticStonesPuzzle::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) {
     if (!LoadCloseUpImages(gfx, snd)) return 0;
     if (!restoring) {
-        for (int n = 1; n <= 4; ++n)
-            if (!AddRequiredItem("Mystic Stones " + std::to_string(n))) return 0;
+        for (const std::string& item : DefaultRequiredItems())
+            if (!AddRequiredItem(item)) return 0;
         SetMenuIndex(kMenuNumber);
         SetRect(kPuzzleRect.left, kPuzzleRect.top, kPuzzleRect.right, kPuzzleRect.bottom);
         SetPosition(static_cast<float>(kPuzzleRect.left), static_cast<float>(kPuzzleRect.top));

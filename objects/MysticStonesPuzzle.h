@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "objects/CloseUpPuzzle.h"
 
 // The level-4 close-up: sixteen stone tiles, three tray slots and a 4 x 4
@@ -44,6 +47,8 @@ public:
     // The carried stones' pictures are not shown: nothing is kept.
     int SetItemImage(int index, int imageId) override;
     int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) override;
+    // The four stones a new puzzle asks for.
+    static std::vector<std::string> DefaultRequiredItems();
     // Appends like AddHotSpot; from the third call of a build on, the
     // rectangle is remembered as the next position's.
     virtual int AddTileHotSpot(CLinkedList<RECT>& list, int left, int right, int top, int bottom);

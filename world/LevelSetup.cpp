@@ -15,6 +15,8 @@
 #include "objects/LadderSpot.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SwitchCube.h"
+#include "objects/FireActor.h"
+#include "objects/TrophyPuzzle.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -37,6 +39,8 @@ struct SetupRow {
     void (*appended)(CActor& actor, int roomCount);
     const char* text = nullptr;          // for a usable object whose menu reads one
     const char* requiredItem = nullptr;  // the item a usable object takes
+    // The items the class itself asks for when it sets itself up.
+    std::vector<std::string> (*classItems)() = nullptr;
 };
 
 template <class T>
@@ -61,44 +65,51 @@ constexpr SetupRow kLevel1[] = {
      "The pit is too wide to jump. A folding bridge would span it.", "MetalBridge"},
 };
 
-int SetUpMysticStones(CActor& actor, CGame& game) {
-    return static_cast<CMysticStonesPuzzle&>(actor).LoadResources(*game.graphics, *game.sound, 0);
-}
-
-int SetUpDynamiteDoor(CActor& actor, CGame& game) {
-    return static_cast<CDynamiteDoor&>(actor).LoadResources(*game.graphics, *game.sound, 0);
-}
-
-int SetUpGasCloud(CActor& actor, CGame& game) {
-    return static_cast<CGasCloud&>(actor).LoadResources(*game.graphics, *game.sound, 0);
-}
-
-// The gas cloud takes the level's fifth menu whatever its own number.
-constexpr SetupRow kLevel4[] = {
-    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpMysticStones, kOwnMenu, nullptr},
-    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpDynamiteDoor, kOwnMenu, nullptr},
-    {0, TypeGasCloud, Make<CGasCloud>, SetUpGasCloud, 5, nullptr},
-};
-
 // The level's own defaults, not restoring.
 template <class T>
 int SetUpFresh(CActor& actor, CGame& game) {
     return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
 }
 
+// The fire's place is fixed, set once its pictures are in.
+int SetUpFire(CActor& actor, CGame& game) {
+    if (!SetUpFresh<CFireActor>(actor, game)) return 0;
+    actor.SetRect(85, 123, 119, 177);
+    return 1;
+}
+
+constexpr SetupRow kLevel2[] = {
+    {1, TypeCloseUpPuzzle, Make<CTrophyPuzzle>, SetUpFresh<CTrophyPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CTrophyPuzzle::DefaultRequiredItems},
+    {0, TypeFireActor, Make<CFireActor>, SetUpFire, kNoMenu, nullptr},
+};
+
+// The gas cloud takes the level's fifth menu whatever its own number.
+constexpr SetupRow kLevel4[] = {
+    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CMysticStonesPuzzle::DefaultRequiredItems},
+    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpFresh<CDynamiteDoor>, kOwnMenu, nullptr,
+     nullptr, nullptr, CDynamiteDoor::DefaultRequiredItems},
+    {0, TypeGasCloud, Make<CGasCloud>, SetUpFresh<CGasCloud>, 5, nullptr, nullptr, nullptr,
+     CGasCloud::DefaultRequiredItems},
+};
+
 constexpr SetupRow kLevel5[] = {
-    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CCubePuzzle::DefaultRequiredItems},
     {1, TypeSwitchCube, Make<CSwitchCube>, SetUpFresh<CSwitchCube>, kOwnMenu, nullptr},
-    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr},
+    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr,
+     nullptr, nullptr, CLadderSpot::DefaultRequiredItems},
     {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
 };
 
-// The objects of levels 2 and 3 join their tables with their classes.
+// The objects of level 3 join its table with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 2: return kLevel2;
     case 4: return kLevel4;
     case 5: return kLevel5;
     default: return kNoRows;
@@ -154,7 +165,13 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 
 std::vector<SetupObject> LevelSetupObjects(int level) {
     std::vector<SetupObject> objects;
-    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type, row.text, row.requiredItem});
+    for (const SetupRow& row : RowsOf(level)) {
+        SetupObject o{row.room, row.type, row.text, {}};
+        if (row.requiredItem != nullptr) o.requiredItems.push_back(row.requiredItem);
+        if (row.classItems != nullptr)
+            for (std::string& item : row.classItems()) o.requiredItems.push_back(std::move(item));
+        objects.push_back(std::move(o));
+    }
     return objects;
 }
 

@@ -72,9 +72,7 @@ struct Exemption {
     Rule rule;
 };
 constexpr Exemption kTemporaryExemptions[] = {
-    {2, Rule::ItemsUsed},
     {3, Rule::ItemsUsed},
-    {4, Rule::ItemsUsed},
     {5, Rule::ItemsUsed},
 };
 
@@ -333,7 +331,7 @@ private:
                 if (auto* usable = dynamic_cast<CUsableActor*>(a.get()))
                     for (const std::string* item : usable->GetRequiredItems()) needed.insert(Lower(*item));
         for (const SetupObject& o : LevelSetupObjects(level_.number))
-            if (o.requiredItem != nullptr) needed.insert(Lower(o.requiredItem));
+            for (const std::string& item : o.requiredItems) needed.insert(Lower(item));
         for (std::size_t r = 0; r < level_.rooms.size(); ++r)
             for (std::size_t i = 0; i < level_.rooms[r].actors.size(); ++i) {
                 const CPickupItem* item = CPickupItem::FromActor(level_.rooms[r].actors[i].get());
