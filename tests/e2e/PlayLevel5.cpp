@@ -145,7 +145,7 @@ void PlayLevel5(Player& p) {
     // Past where the creature stood, along the ledge: the hamburger, cubes 8 and 9.
     ASSERT_TRUE(WalkTo(p, gen::kL5PocketLadderLeft + 5));
     ASSERT_TRUE(Climb(p, kUp, gen::kL5Ledge.top - 31));
-    ASSERT_TRUE(WalkTo(p, 225));
+    ASSERT_TRUE(WalkTo(p, 175));
     EXPECT_EQ(p.Carried(), 10);
     EXPECT_EQ(game->hamburgerCount, 1u);
 

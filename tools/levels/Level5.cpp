@@ -143,7 +143,7 @@ LevelDesign BuildLevel5() {
     b.Add(MakeItem("Hamburger", "A hamburger.", R(478, kL5Ledge.top - 18, 496, kL5Ledge.top - 2),
                    FoodPicture("Hamburger")));                                                             // 9
     b.Add(Cube(8, 445, kL5Ledge.top));                                                                     // 10
-    b.Add(Cube(9, 230, kL5Ledge.top));                                                                     // 11
+    b.Add(Cube(9, 180, kL5Ledge.top));                                                                     // 11
     auto door = std::make_unique<CSlidingDoor>();                                                          // 12
     door->SetRect(kL5ExitDoor.left, kL5ExitDoor.top, kL5ExitDoor.right, kL5ExitDoor.bottom);
     door->SetPosition(static_cast<float>(kL5ExitDoor.left), static_cast<float>(kL5ExitDoor.top));
@@ -166,8 +166,9 @@ LevelDesign BuildLevel5() {
     save->SetMenuIndex(7);
     save->SetOneShot(0);
     b.Add(std::move(save));
-    b.Add(MakeSign(R(378, 340, 413, 380), 2,
-                   "Save here. The cubes go 3 6 9, 2 5 8, 1 4 7 from the top; the note on the shelf tells the safe's code."));  // 16
+    b.Add(MakeSign(R(236, 340, 271, 380), 2,
+                   "The cubes go here: 3 6 9, 2 5 8, 1 4 7 from the top. The crystal saves the game; "
+                   "the note on the shelf tells the safe's code."));  // 16
     auto hinge = std::make_unique<CLockedDoor>();                                                          // 17
     hinge->SetRect(kL5BearingDoor.left, kL5BearingDoor.top, kL5BearingDoor.right, kL5BearingDoor.bottom);
     hinge->SetPosition(static_cast<float>(kL5BearingDoor.left), static_cast<float>(kL5BearingDoor.top));
