@@ -20,6 +20,7 @@
 #include "objects/MovingHazard.h"
 #include "objects/PatrolCreature.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "objects/Piston.h"
 #include "objects/PushableBlock.h"
 #include "objects/RollingHazard.h"
@@ -59,6 +60,7 @@ std::unique_ptr<CActor> CreateLevelActor(int type) {
     case TypeTeleporter: return Make<CTeleporter>();
     case TypeTeleportDestination: return Make<CTeleportDestination>();
     case TypeTwoStateObject: return Make<CTwoStateObject>();
+    case TypePit: return Make<CPit>();
     case TypeSlidingDoor: return Make<CSlidingDoor>();
     case TypeWall: return Make<CWall>();
     case TypeUsableActor: return Make<CUsableActor>();
