@@ -3,6 +3,7 @@
 #include <new>
 
 #include "actors/UsableActor.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/AnimatedHazard.h"
 #include "objects/BouncingHazard.h"
 #include "objects/Cannon.h"
@@ -93,12 +94,12 @@ std::unique_ptr<CActor> CreateLevelActor(int type) {
 }
 
 // Levels 3 and 5 hold two puzzles each: the coded door before the assembly
-// puzzle, the cube puzzle before the safe. Levels 3 to 5's other puzzles
+// puzzle, the cube puzzle before the safe. Levels 4 and 5's other puzzles
 // join here with their classes.
 std::unique_ptr<CActor> CreateCloseUpPuzzle(int level, int ordinal) {
     switch (level) {
     case 2: return Make<CTrophyPuzzle>();
-    case 3: return ordinal == 1 ? Make<CCodedDoor>() : nullptr;
+    case 3: return ordinal == 1 ? Make<CCodedDoor>() : Make<CAssemblyPuzzle>();
     case 5: return ordinal == 1 ? nullptr : Make<CSafePuzzle>();
     default: return nullptr;
     }

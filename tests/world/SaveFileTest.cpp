@@ -8,6 +8,7 @@
 
 #include "PlayRoom.h"
 #include "actors/RecordFile.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
 #include "objects/CodedDoor.h"
 #include "objects/ExamineObject.h"
@@ -518,7 +519,8 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
     // Level 3's first puzzle record is the coded door, whatever follows.
     CSaveFactory three(3);
     EXPECT_NE(dynamic_cast<CCodedDoor*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
-    EXPECT_EQ(dynamic_cast<CCodedDoor*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CAssemblyPuzzle*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CAssemblyPuzzle*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
     // Level 5's later puzzle records are safes.
     CSaveFactory five(5);
     EXPECT_EQ(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
