@@ -7,7 +7,9 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
+#include "objects/CodedDoor.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -55,12 +57,25 @@ constexpr SetupRow kLevel1[] = {
     {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
 };
 
-// The objects of levels 2 to 5 join their tables with their classes.
+// A close-up puzzle's own set-up, as made afresh.
+template <class T>
+int SetUpCloseUp(CActor& actor, CGame& game) {
+    return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+// The coded door in the first room, the assembly puzzle in the second.
+constexpr SetupRow kLevel3[] = {
+    {0, TypeCloseUpPuzzle, Make<CCodedDoor>, SetUpCloseUp<CCodedDoor>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CAssemblyPuzzle>, SetUpCloseUp<CAssemblyPuzzle>, kOwnMenu, nullptr},
+};
+
+// The objects of levels 2, 4 and 5 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 3: return kLevel3;
     default: return kNoRows;
     }
 }
