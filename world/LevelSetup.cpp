@@ -7,7 +7,9 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
+#include "objects/CodedDoor.h"
 #include "objects/DynamiteDoor.h"
 #include "objects/GasCloud.h"
 #include "objects/MysticStonesPuzzle.h"
@@ -84,6 +86,12 @@ constexpr SetupRow kLevel2[] = {
     {0, TypeFireActor, Make<CFireActor>, SetUpFire, kNoMenu, nullptr},
 };
 
+// The coded door in the first room, the assembly puzzle in the second.
+constexpr SetupRow kLevel3[] = {
+    {0, TypeCloseUpPuzzle, Make<CCodedDoor>, SetUpFresh<CCodedDoor>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CAssemblyPuzzle>, SetUpFresh<CAssemblyPuzzle>, kOwnMenu, nullptr},
+};
+
 // The gas cloud takes the level's fifth menu whatever its own number.
 constexpr SetupRow kLevel4[] = {
     {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
@@ -103,13 +111,13 @@ constexpr SetupRow kLevel5[] = {
     {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
 };
 
-// The objects of level 3 join its table with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
     case 2: return kLevel2;
+    case 3: return kLevel3;
     case 4: return kLevel4;
     case 5: return kLevel5;
     default: return kNoRows;

@@ -6,6 +6,7 @@
 #include "E2eSupport.h"
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "objects/RopeVariant.h"
 #include "objects/SlidingDoor.h"
 #include "objects/Teleporter.h"
@@ -108,6 +109,19 @@ public:
     void OnContact(CActor*, CFrameTimer*) override {}
 };
 
+std::unique_ptr<CPit> Pit(const std::string& picture) {
+    auto pit = std::make_unique<CPit>();
+    pit->SetRect(300, 421, 351, 438);
+    pit->SetImageName(picture);
+    return pit;
+}
+
+TEST(LevelChecker, PlainPitsOnLevelFiveAreFineBesideTheGravelPit) {
+    gen::LevelDesign level = SmallLevel(5);
+    level.rooms[1].Add(Pit("hole.png"));  // not the set-up's room
+    EXPECT_FALSE(Mentions(gen::CheckLevel(level, GameCatalogue()), "pit"));
+}
+
 TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
 
     struct Case {
@@ -141,8 +155,10 @@ TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
              static_cast<CTeleporter*>(l.rooms[1].actors[2].get())->AddLink(2, 2); }, "no exit"},
         {"tag without a class", 2, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(13)); },
          "has no class"},
-        {"plain pit on level 5", 5, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(TypePit)); },
-         "plain pit"},
+        {"pit a level-5 save reads as the gravel pit", 5, [](gen::LevelDesign& l) { l.rooms[0].Add(Pit("hole.png")); },
+         "read back from a save as the gravel pit"},
+        {"pit without a picture", 2, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(TypePit)); },
+         "pit without a picture"},
         {"too few menus for the set-up", 3, [](gen::LevelDesign& l) { l.menus.resize(6); }, "names menu 7"},
         {"five rooms", 2, [](gen::LevelDesign& l) {
              for (int i = 0; i < 3; ++i) l.rooms.push_back(std::move(SmallLevel(2).rooms[0])); }, "room count"},

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "PlayRoom.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
 #include "objects/FireActor.h"
+#include "objects/CodedDoor.h"
 #include "objects/Lever.h"
 #include "objects/SlidingDoor.h"
 #include "objects/SwingGate.h"
@@ -66,7 +68,7 @@ TEST_F(LevelSetup, TooFewMenusFailTheLevel) {
 
 TEST_F(LevelSetup, RestoringMakesNothingAndSilenceTouchesNoAmbientField) {
     ASSERT_EQ(g->soundEnabled, 0);
-    Menus(5);
+    Menus(7);
     g->ambientSound = 77;
     g->ambientLoops = 5;
     g->ambientTimer = 3.5f;
@@ -82,9 +84,10 @@ TEST_F(LevelSetup, RestoringMakesNothingAndSilenceTouchesNoAmbientField) {
     EXPECT_EQ(g->ambientSound, 77);
     EXPECT_EQ(g->ambientLoops, 5);
     EXPECT_EQ(g->ambientTimer, 3.5f);
-    // Level 1's objects, level 2's fire and level 4's gas cloud come without sound.
-    ASSERT_EQ(g->roomActors[0].GetCount(), 4);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(g->GetActor(0, i)->GetSoundId(), -1) << i;
+    // Level 1's objects, level 2's fire, level 3's coded door and level 4's
+    // gas cloud come without sound.
+    ASSERT_EQ(g->roomActors[0].GetCount(), 5);
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(g->GetActor(0, i)->GetSoundId(), -1) << i;
     g->ambientSound = -1;
 }
 
@@ -123,6 +126,46 @@ TEST_F(LevelSetup, LevelTwoWithThreeMenusFails) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Can't load the level."), std::string::npos) << err;
     // Neither the puzzle nor the fire after it is left in a room.
+    EXPECT_EQ(g->roomActors[0].GetCount(), 0);
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
+}
+
+// Level 3: the coded door joins room 0 on menu 6, the assembly puzzle
+// room 1 on menu 7, each after its room's own actors; menus go by position.
+TEST_F(LevelSetup, LevelThreeMakesTheCodedDoorThenTheAssemblyPuzzle) {
+    Menus(7);
+    AddProbe(TypeWall, {0, 0, 1, 1});
+    for (int i = 0; i < 3; ++i) AddProbe(TypeWall, {0, 0, 1, 1}, 1);
+    ASSERT_EQ(g->SetupLevel3(0), 1);
+    ASSERT_EQ(g->roomActors[0].GetCount(), 2);
+    ASSERT_EQ(g->roomActors[1].GetCount(), 4);
+    auto* door = dynamic_cast<CCodedDoor*>(g->GetActor(0, 1));
+    auto* assembly = dynamic_cast<CAssemblyPuzzle*>(g->GetActor(1, 3));
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_EQ(door->GetMenu(), g->actionMenus.Get(5));
+    EXPECT_EQ(assembly->GetMenu(), g->actionMenus.Get(6));
+    EXPECT_EQ(*assembly->GetLinkRooms().Get(0), 2);
+    EXPECT_EQ(*assembly->GetLinkActors().Get(0), 32);
+}
+
+TEST_F(LevelSetup, LevelThreeWithSixMenusFailsAtTheAssemblyPuzzle) {
+    Menus(6);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(g->SetupLevel3(0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Can't load the level."), std::string::npos) << err;
+    // The coded door found menu 6 and stays; no puzzle is left in room 1.
+    ASSERT_EQ(g->roomActors[0].GetCount(), 1);
+    auto* door = dynamic_cast<CCodedDoor*>(g->GetActor(0, 0));
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetMenu(), g->actionMenus.Get(5));
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
+}
+
+TEST_F(LevelSetup, RestoredLevelThreeMakesNeither) {
+    Menus(7);
+    ASSERT_EQ(g->SetupLevel3(1), 1);
     EXPECT_EQ(g->roomActors[0].GetCount(), 0);
     EXPECT_EQ(g->roomActors[1].GetCount(), 0);
 }
@@ -190,7 +233,12 @@ TEST(LevelSetupObjects, LevelOneMakesTheBoardThenTheBridge) {
     EXPECT_EQ(two[0].type, TypeCloseUpPuzzle);
     EXPECT_EQ(two[1].room, 0);
     EXPECT_EQ(two[1].type, TypeFireActor);
-    for (int level : {0, 3, 6}) EXPECT_TRUE(LevelSetupObjects(level).empty()) << level;
+    const std::vector<SetupObject> three = LevelSetupObjects(3);
+    ASSERT_EQ(three.size(), 2u);
+    EXPECT_EQ(three[0].room, 0);
+    EXPECT_EQ(three[1].room, 1);
+    EXPECT_EQ(three[1].type, TypeCloseUpPuzzle);
+    for (int level : {0, 6}) EXPECT_TRUE(LevelSetupObjects(level).empty()) << level;
 }
 
 // The generated level 1 as the game loads it: six levers light the board,
