@@ -5,6 +5,7 @@
 #include "LevelPlay.h"
 #include "objects/CubePuzzle.h"
 #include "objects/LadderSpot.h"
+#include "objects/Pit.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SwitchCube.h"
 
@@ -33,6 +34,12 @@ TEST(LevelFiveSave, EverySetUpObjectComesBackAsItself) {
     auto* safe = Find<CSafePuzzle>(game, 1);
     ASSERT_NE(safe, nullptr);
     safe->SetActive(0);
+    // The chute runs in the first room; the game is saved in the second.
+    auto* pit = Find<CGravelPit>(game, 0);
+    ASSERT_NE(pit, nullptr);
+    ASSERT_EQ(pit->IsCovered(), 0);
+    pit->Trigger(nullptr);
+    ASSERT_TRUE(StepUntil(h, 200, [&] { return pit->IsCovered() == 1; }));
     game.currentRoom = 1;
     game.selectedSlot = 3;
     ASSERT_EQ(game.SaveGame(), 1);
@@ -57,6 +64,11 @@ TEST(LevelFiveSave, EverySetUpObjectComesBackAsItself) {
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(spot->IsActive(), 0);
     EXPECT_EQ(spot->GetMenu(), game.actionMenus.Get(0));
+    pit = Find<CGravelPit>(game, 0);
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(pit->IsCovered(), 1);
+    EXPECT_EQ(pit->GetChuteState(), 0);
+    EXPECT_EQ(pit->GetImageName(), "hole.png");
     // And it plays on.
     h.Step(5);
     EXPECT_EQ(h.State(), StatePlay);

@@ -1,6 +1,7 @@
 #include "LevelPlay.h"
 #include "actors/UsableActor.h"
 #include "objects/CubePuzzle.h"
+#include "objects/Pit.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SwitchCube.h"
 #include "tools/levels/Level5.h"
@@ -99,7 +100,11 @@ void PlayLevel5(Player& p) {
     ASSERT_NE(game->target, nullptr);
     ASSERT_EQ(game->target->GetType(), TypeLever);
     ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
-    h.Step(150);
+    auto* pit = dynamic_cast<CGravelPit*>(game->GetActor(0, 14));
+    ASSERT_NE(pit, nullptr) << "the set-up's pit follows the room's 14 file actors";
+    EXPECT_EQ(pit->IsCovered(), 0);
+    ASSERT_TRUE(StepUntil(h, 200, [&] { return pit->IsCovered() == 1 && pit->GetChuteState() == 0; }));
+    EXPECT_GE(h.CountPlays("gravelfall.wav"), 1);
     EXPECT_EQ(p.Carried(), 6);  // the ladder stays where it was set up
     // Over the filled hole to the pad.
     ASSERT_TRUE(p.Hold(kRight, 400, [&] { return h.State() == StateTeleport; }));

@@ -108,14 +108,9 @@ LevelDesign BuildLevel5() {
     CLever* chute = chuteLever.get();
     a.Add(std::move(chuteLever));
     a.Add(MakeTeleporter(Standing(585, kL5Top.top - 1, 40, 40), 2, 1));                                    // 13
-    const int pit = SetupNumber(5, 0, static_cast<int>(a.actors.size()), TypePit);
-    if (pit > 0) {
-        chute->AddLink(1, pit);
-    } else {
-        // Until the set-up makes the gravel pit the hole is filled already.
-        a.Add(MakeWallBlock(R(kL5Top.right + 1, kL5Top.top, kL5TopEnd.left - 1, kL5Top.bottom)));  // 14
-    }
-    a.Add(MakeRope(R(120, 300, 126, kFloorTop - 1)));  // a rope to nowhere, for the fun of it
+    a.Add(MakeRope(R(120, 300, 126, kFloorTop - 1)));  // 14: a rope to nowhere, for the fun of it
+    // The lever runs the chute of the set-up's gravel pit.
+    chute->AddLink(1, SetupNumber(5, 0, static_cast<int>(a.actors.size()), TypePit));
     level.rooms.push_back(std::move(a));
 
     // Room 2: arrival in the gun's pocket; the walkway with the two levers
@@ -200,7 +195,7 @@ void CheckLevel5Rules(const LevelDesign& level, Problems& problems) {
     bool note = false;
     for (const LevelRoom& room : level.rooms)
         for (const auto& actor : room.actors) {
-            if (actor->GetType() == TypePit) problems.push_back("a type-11 record on level 5 is read back as the gravel pit");
+            if (actor->GetType() == TypePit) problems.push_back("a type-11 record in the level file: level 5's only pit is the set-up's gravel pit");
             if (actor->GetType() == TypeExamineObject) note = true;
         }
     // The cube puzzle fires its fixed link, which has to be something a
