@@ -3,6 +3,7 @@
 #include <new>
 
 #include "actors/UsableActor.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/AnimatedHazard.h"
 #include "objects/BouncingHazard.h"
 #include "objects/Cannon.h"
@@ -22,6 +23,7 @@
 #include "objects/MysticStonesPuzzle.h"
 #include "objects/PatrolCreature.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "objects/Piston.h"
 #include "objects/PushableBlock.h"
 #include "objects/RollingHazard.h"
@@ -61,6 +63,7 @@ std::unique_ptr<CActor> CreateLevelActor(int type) {
     case TypeTeleporter: return Make<CTeleporter>();
     case TypeTeleportDestination: return Make<CTeleportDestination>();
     case TypeTwoStateObject: return Make<CTwoStateObject>();
+    case TypePit: return Make<CPit>();
     case TypeSlidingDoor: return Make<CSlidingDoor>();
     case TypeWall: return Make<CWall>();
     case TypeUsableActor: return Make<CUsableActor>();
@@ -93,12 +96,12 @@ std::unique_ptr<CActor> CreateLevelActor(int type) {
 }
 
 // Levels 3 and 5 hold two puzzles each: the coded door before the assembly
-// puzzle, the cube puzzle before the safe. Levels 3 to 5's other puzzles
+// puzzle, the cube puzzle before the safe. Levels 4 and 5's other puzzles
 // join here with their classes.
 std::unique_ptr<CActor> CreateCloseUpPuzzle(int level, int ordinal) {
     switch (level) {
     case 2: return Make<CTrophyPuzzle>();
-    case 3: return ordinal == 1 ? Make<CCodedDoor>() : nullptr;
+    case 3: return ordinal == 1 ? Make<CCodedDoor>() : Make<CAssemblyPuzzle>();
     case 4: return Make<CMysticStonesPuzzle>();
     case 5: return ordinal == 1 ? Make<CCubePuzzle>() : Make<CSafePuzzle>();
     default: return nullptr;

@@ -7,14 +7,19 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
+#include "objects/CodedDoor.h"
 #include "objects/DynamiteDoor.h"
 #include "objects/GasCloud.h"
 #include "objects/MysticStonesPuzzle.h"
 #include "objects/CubePuzzle.h"
 #include "objects/LadderSpot.h"
+#include "objects/Pit.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SwitchCube.h"
+#include "objects/FireActor.h"
+#include "objects/TrophyPuzzle.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -69,6 +74,25 @@ int SetUpFresh(CActor& actor, CGame& game) {
     return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
 }
 
+// The fire's place is fixed, set once its pictures are in.
+int SetUpFire(CActor& actor, CGame& game) {
+    if (!SetUpFresh<CFireActor>(actor, game)) return 0;
+    actor.SetRect(85, 123, 119, 177);
+    return 1;
+}
+
+constexpr SetupRow kLevel2[] = {
+    {1, TypeCloseUpPuzzle, Make<CTrophyPuzzle>, SetUpFresh<CTrophyPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CTrophyPuzzle::DefaultRequiredItems},
+    {0, TypeFireActor, Make<CFireActor>, SetUpFire, kNoMenu, nullptr},
+};
+
+// The coded door in the first room, the assembly puzzle in the second.
+constexpr SetupRow kLevel3[] = {
+    {0, TypeCloseUpPuzzle, Make<CCodedDoor>, SetUpFresh<CCodedDoor>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CAssemblyPuzzle>, SetUpFresh<CAssemblyPuzzle>, kOwnMenu, nullptr},
+};
+
 // The gas cloud takes the level's fifth menu whatever its own number.
 constexpr SetupRow kLevel4[] = {
     {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
@@ -80,18 +104,22 @@ constexpr SetupRow kLevel4[] = {
 };
 
 constexpr SetupRow kLevel5[] = {
-    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CCubePuzzle::DefaultRequiredItems},
     {1, TypeSwitchCube, Make<CSwitchCube>, SetUpFresh<CSwitchCube>, kOwnMenu, nullptr},
-    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr},
+    {0, TypePit, Make<CGravelPit>, SetUpFresh<CGravelPit>, kNoMenu, nullptr},
+    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr,
+     nullptr, nullptr, CLadderSpot::DefaultRequiredItems},
     {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
 };
 
-// The objects of levels 2 and 3 join their tables with their classes.
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 2: return kLevel2;
+    case 3: return kLevel3;
     case 4: return kLevel4;
     case 5: return kLevel5;
     default: return kNoRows;

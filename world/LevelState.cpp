@@ -3,6 +3,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/FireActor.h"
 #include "objects/PickupItem.h"
 #include "platform/Platform.h"
 #include "shell/Game.h"

@@ -72,6 +72,17 @@ int ReadMenus(CRecordFile& in, SaveContents& out, const CGame& game) {
     return 1;
 }
 
+// The picture name an actor record holds, read ahead; the file is left where
+// it was. An unreadable name reads as none: the record's own read fails then.
+int PeekImageName(CRecordFile& in, std::string& name) {
+    const int64_t at = in.Tell();
+    if (at < 0) return 0;
+    constexpr std::size_t kRectBytes = 8;
+    name.clear();
+    if (!in.Skip(kRectBytes) || !in.ReadName(name, CActor::kMaxNameLength)) name.clear();
+    return in.Seek(at);
+}
+
 int ReadRoomActors(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEngine* gfx, CSoundEngine* snd) {
     CSaveFactory factory(out.level);
     for (int r = 0; r < out.roomCount; ++r) {
@@ -80,7 +91,9 @@ int ReadRoomActors(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEng
         for (int i = 0; i < count; ++i) {
             uint16_t tag = 0;
             if (!in.ReadU16(tag)) return 0;
-            std::unique_ptr<CActor> actor = factory.Create(tag);
+            std::string picture;
+            if (tag == TypePit && !PeekImageName(in, picture)) return 0;
+            std::unique_ptr<CActor> actor = factory.Create(tag, r, picture);
             if (actor == nullptr) return Fail("Out of Memory. Can't add actor.");
             if (actor->GetType() == TypeExamineObject)
                 static_cast<CExamineObject*>(actor.get())->SetLevelNumber(out.level);

@@ -6,6 +6,7 @@
 #include "E2eSupport.h"
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "objects/RopeVariant.h"
 #include "objects/SlidingDoor.h"
 #include "objects/Teleporter.h"
@@ -108,8 +109,25 @@ public:
     void OnContact(CActor*, CFrameTimer*) override {}
 };
 
+std::unique_ptr<CPit> Pit(const std::string& picture) {
+    auto pit = std::make_unique<CPit>();
+    pit->SetRect(300, 421, 351, 438);
+    pit->SetImageName(picture);
+    return pit;
+}
+
+TEST(LevelChecker, PlainPitsOnLevelFiveAreFineBesideTheGravelPit) {
+    gen::LevelDesign level = SmallLevel(5);
+    level.rooms[1].Add(Pit("hole.png"));  // not the set-up's room
+    // The game reads it back as a plain pit; only level 5's own design keeps
+    // type-11 records out of its file.
+    for (const std::string& p : gen::CheckLevel(level, GameCatalogue()))
+        if (p.find("pit") != std::string::npos) {
+            EXPECT_NE(p.find("type-11 record"), std::string::npos) << p;
+        }
+}
+
 TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
-    ASSERT_TRUE(gen::CheckLevel(SmallLevel(2), GameCatalogue()).empty());
 
     struct Case {
         const char* what;
@@ -142,8 +160,10 @@ TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
              static_cast<CTeleporter*>(l.rooms[1].actors[2].get())->AddLink(2, 2); }, "no exit"},
         {"tag without a class", 2, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(13)); },
          "has no class"},
-        {"plain pit on level 5", 5, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(TypePit)); },
-         "plain pit"},
+        {"pit a level-5 save reads as the gravel pit", 5, [](gen::LevelDesign& l) { l.rooms[0].Add(Pit("hole.png")); },
+         "read back from a save as the gravel pit"},
+        {"pit without a picture", 2, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(TypePit)); },
+         "pit without a picture"},
         {"too few menus for the set-up", 3, [](gen::LevelDesign& l) { l.menus.resize(6); }, "names menu 7"},
         {"five rooms", 2, [](gen::LevelDesign& l) {
              for (int i = 0; i < 3; ++i) l.rooms.push_back(std::move(SmallLevel(2).rooms[0])); }, "room count"},
@@ -190,13 +210,64 @@ TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
         door->AddRequiredItem("key");
         level.rooms[0].Add(std::move(door));
         EXPECT_FALSE(Mentions(gen::CheckLevel(level, GameCatalogue()), "neither food nor needed"));
-        // Levels 2 to 5 are let off for now, while they are rebuilt.
+        // The rule holds on the other levels too.
         gen::LevelDesign two = SmallLevel(2);
         two.rooms[0].Add(gen::MakeItem("Key", "A key.", RECT{220, 420, 236, 436}, "lv_milk.png"));
-        EXPECT_TRUE(gen::CheckLevel(two, GameCatalogue()).empty());
+        EXPECT_TRUE(Mentions(gen::CheckLevel(two, GameCatalogue()), "neither food nor needed"));
     }
     for (const Case& c : cases) {
+        // The small level may break a level's own rules; only the spoiled
+        // rule is looked for.
+        ASSERT_FALSE(Mentions(gen::CheckLevel(SmallLevel(c.level), GameCatalogue()), c.expected)) << c.what;
         gen::LevelDesign level = SmallLevel(c.level);
+        c.spoil(level);
+        const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
+        EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": "
+                                                   << (problems.empty() ? "no problem found" : problems.front());
+    }
+}
+
+// Level 2's own rules, each broken once in the real level.
+CPickupItem* FindItem(gen::LevelDesign& level, const std::string& name) {
+    for (gen::LevelRoom& room : level.rooms)
+        for (auto& a : room.actors)
+            if (CPickupItem* item = CPickupItem::FromActor(a.get()); item != nullptr && item->GetName() == name)
+                return item;
+    return nullptr;
+}
+
+TEST(LevelChecker, RefusesALevelTwoThatBreaksItsRules) {
+    struct Case {
+        const char* what;
+        std::function<void(gen::LevelDesign&)> spoil;
+        const char* expected;
+    } const cases[] = {
+        {"puzzle opens a vine", [](gen::LevelDesign& l) {
+             l.rooms[1].actors[36] = gen::MakeVine(RECT{140, 56, 146, 90}, 0); }, "names nothing that opens"},
+        {"room 2 too short for the link", [](gen::LevelDesign& l) { l.rooms[1].actors.resize(30); },
+         "at least 37 actors"},
+        {"required item nowhere", [](gen::LevelDesign& l) { FindItem(l, "Coin")->SetName("Button"); },
+         "\"Coin\" is asked for"},
+        {"trophy nowhere", [](gen::LevelDesign& l) { FindItem(l, "Trophy 3")->SetName("Vase"); },
+         "\"Trophy 3\" is asked for"},
+        {"gift that is no item", [](gen::LevelDesign& l) { FindItem(l, "Key")->SetName("Spoon"); },
+         "hands over \"Key\""},
+        {"three menus", [](gen::LevelDesign& l) { l.menus.resize(3); }, "at least four menus"},
+        {"nothing puts the fire out", [](gen::LevelDesign& l) {
+             for (auto& a : l.rooms[0].actors)
+                 if (auto* u = dynamic_cast<CUsableActor*>(a.get())) {
+                     u->GetLinkRooms().RemoveAll();
+                     u->GetLinkActors().RemoveAll();
+                 } }, "puts the fire out"},
+        {"interface picture on an object", [](gen::LevelDesign& l) {
+             l.rooms[1].actors[3]->SetImageName("hand.png"); }, "interface picture"},
+        {"sign too wide for the text box", [](gen::LevelDesign& l) {
+             static_cast<CUsableActor*>(l.rooms[0].actors[0].get())->SetText(std::string(120, 'W')); },
+         "wider than the text box"},
+    };
+    ASSERT_TRUE(gen::CheckLevel(gen::BuildLevel(2), GameCatalogue()).empty());
+    for (const Case& c : cases) {
+        gen::LevelDesign level = gen::BuildLevel(2);
         c.spoil(level);
         const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
         EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": "

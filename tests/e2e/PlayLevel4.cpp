@@ -141,11 +141,12 @@ void PlayToTheLedge(Player& p) {
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(p.Hold(kRight, 200, [&] { return game->target == door; }));
     h.Step();
+    const int explosionsBefore = h.CountPlays("explosion1.wav");
     ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
     EXPECT_EQ(door->IsActive(), 0);
     EXPECT_FALSE(Carries(p, "Dinamite"));
     ASSERT_TRUE(StepUntil(h, 200, [&] { return door->IsExploding() == 0; }));
-    EXPECT_EQ(h.CountPlays("explosion1.wav"), 1);
+    EXPECT_EQ(h.CountPlays("explosion1.wav"), explosionsBefore + 1);
     // Over the rubble to the pad.
     h.PressKey(kRight);
     p.Tap(kJump);

@@ -21,6 +21,8 @@ struct RoomShapes {
     std::vector<RECT> ladders;
     std::vector<RECT> blocks;
     std::vector<RECT> ropes;
+    std::vector<RECT> thorns;  // plain hazard areas: drawn here, not by the room loop
+    std::vector<RECT> saves;   // save points: the same
 };
 
 void PaintRoom(Canvas& c, const RoomShapes& s) {
@@ -54,6 +56,21 @@ void PaintRoom(Canvas& c, const RoomShapes& s) {
         const RECT r = ToPicture(rope);
         c.FillRect(r.left - 8, r.top - 5, r.right + 8, r.top, Rgb(90, 60, 30));
     }
+    for (const RECT& t : s.thorns) {
+        const RECT r = ToPicture(t);
+        for (int x = r.left; x + 4 <= r.right; x += 4)
+            c.FillPolygon({{x, r.bottom}, {x + 4, r.bottom}, {x + 2, r.top}}, Rgb(150, 40, 40));
+        c.FillRect(r.left, r.bottom - 2, r.right, r.bottom, Rgb(70, 40, 30));
+    }
+    for (const RECT& sp : s.saves) {
+        const RECT r = ToPicture(sp);
+        const int cx = (r.left + r.right) / 2;
+        c.FillRect(cx - 6, r.bottom - 6, cx + 6, r.bottom, Rgb(80, 80, 96));  // the stand
+        c.FillPolygon({{cx, r.top}, {r.right, (r.top + r.bottom) / 2 - 2}, {cx, r.bottom - 6},
+                       {r.left, (r.top + r.bottom) / 2 - 2}}, Rgb(90, 200, 250));
+        c.FillPolygon({{cx, r.top + 4}, {cx + 4, (r.top + r.bottom) / 2 - 2}, {cx, r.bottom - 10}},
+                      Rgb(200, 240, 255));
+    }
     for (const RECT& l : s.ladders) {
         const RECT r = ToPicture(l);
         const Color rail = Rgb(110, 70, 30);
@@ -71,6 +88,8 @@ RoomShapes ShapesOf(const LevelRoom& room) {
         if (a->GetType() == TypeLadderZone) s.ladders.push_back(a->GetRect());
         if (a->GetType() == TypeWall) s.blocks.push_back(a->GetRect());
         if (a->GetType() == TypeRope) s.ropes.push_back(a->GetRect());
+        if (a->GetType() == TypeHazardActor) s.thorns.push_back(a->GetRect());
+        if (a->GetType() == TypeSavePoint) s.saves.push_back(a->GetRect());
     }
     return s;
 }

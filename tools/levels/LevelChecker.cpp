@@ -72,9 +72,7 @@ struct Exemption {
     Rule rule;
 };
 constexpr Exemption kTemporaryExemptions[] = {
-    {2, Rule::ItemsUsed},
     {3, Rule::ItemsUsed},
-    {5, Rule::ItemsUsed},
 };
 
 bool Exempt(int level, Rule rule) {
@@ -199,13 +197,15 @@ private:
         for (const RECT& w : room.walls)
             if (!Fits(w)) Problem(where + ": wall out of range");
         for (std::size_t i = 0; i < room.actors.size(); ++i)
-            CheckActor(*room.actors[i], where + " actor " + std::to_string(i + 1));
+            CheckActor(*room.actors[i], r, where + " actor " + std::to_string(i + 1));
     }
 
-    void CheckActor(CActor& a, const std::string& where) {
+    void CheckActor(CActor& a, int room, const std::string& where) {
         const int type = a.GetType();
         if (!HasLevelClass(type)) Problem(where + ": type " + std::to_string(type) + " has no class in a level file");
-        if (level_.number == 5 && type == TypePit) Problem(where + ": a plain pit on level 5 is read back as the gravel pit");
+        if (type == TypePit && CSaveFactory::IsGravelPit(level_.number, room, a.GetImageName()))
+            Problem(where + ": a plain pit with the gravel pit's picture is read back from a save as the gravel pit");
+        if (type == TypePit && a.GetImageName().empty()) Problem(where + ": pit without a picture ends the game when drawn");
         if (!Fits(a.GetRect())) Problem(where + ": rectangle out of range");
         Name(a.GetImageName(), true, where);
         Name(a.GetSoundName(), false, where);
