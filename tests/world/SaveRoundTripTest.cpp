@@ -34,7 +34,7 @@ struct KnownLoss {
 constexpr KnownLoss kKnownLosses[] = {
     {4, TypeDripHazard, "a drop's fall, pause and splash are not in its record"},
 };
-constexpr int kLevelsWithBrokenSetupLinks[] = {5};
+constexpr int kLevelsWithBrokenSetupLinks[] = {3};
 
 bool KnownToLose(int level, int type) {
     for (const KnownLoss& k : kKnownLosses)
