@@ -181,18 +181,11 @@ void PaintBoard(Canvas& c) {
            PicY(kLevel1Door.top) - 6, kWire, 2);
 }
 
-// Room 2: the save stone under the save point, and the wire from the ledge's
+// Room 2: the save point's name over it, and the wire from the ledge's
 // lever to the gate's pivot.
 void PaintRoom2(Canvas& c) {
+    // Every level draws its save points' crystal; this first one says what it is.
     const RECT s = kLevel1SavePoint;
-    const int cx = (s.left + s.right) / 2;
-    c.FillRect(s.left + 6, PicY(s.bottom) - 12, s.right - 6, PicY(s.bottom) + 1, Rgb(120, 120, 130));
-    c.FrameRect(s.left + 6, PicY(s.bottom) - 12, s.right - 6, PicY(s.bottom) + 1, Rgb(70, 70, 80));
-    c.FillPolygon({{cx, PicY(s.top)}, {cx + 9, PicY(s.top) + 14}, {cx, PicY(s.bottom) - 12},
-                   {cx - 9, PicY(s.top) + 14}},
-                  Rgb(90, 220, 250));
-    c.FillPolygon({{cx, PicY(s.top) + 4}, {cx + 4, PicY(s.top) + 14}, {cx, PicY(s.top) + 24}},
-                  Rgb(220, 250, 255));
     TextCentered(c, RECT{s.left - 10, PicY(s.top) - 18, s.right + 10, PicY(s.top) - 2}, "SAVE", Rgb(240, 250, 255));
 
     const RECT g = kLevel1Gate;
