@@ -22,25 +22,9 @@
 
 namespace {
 
-// TEMPORARY, while levels 2 to 5 are rebuilt on their branches: what the
-// levels as they stand here are known to lose through a save (compared as
-// loaded, not after play), and the levels whose set-up links name actors
-// their level file does not hold yet. The rows go as the levels land.
-struct KnownLoss {
-    int level;
-    int type;
-    const char* what;
-};
-constexpr KnownLoss kKnownLosses[] = {
-    {4, TypeDripHazard, "a drop's fall, pause and splash are not in its record"},
-};
+// TEMPORARY, while level 3 is rebuilt on its branch: the levels whose set-up
+// links name actors their level file does not hold yet.
 constexpr int kLevelsWithBrokenSetupLinks[] = {3};
-
-bool KnownToLose(int level, int type) {
-    for (const KnownLoss& k : kKnownLosses)
-        if (k.level == level && k.type == type) return true;
-    return false;
-}
 
 // An actor's own record, which holds what it keeps of itself.
 std::string RecordOf(CActor& actor) {
@@ -120,8 +104,7 @@ bool Same(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// afterPlay: the known losses are let off.
-void ExpectSame(const Snapshot& a, const Snapshot& b, bool afterPlay) {
+void ExpectSame(const Snapshot& a, const Snapshot& b) {
     EXPECT_EQ(a.level, b.level);
     EXPECT_EQ(a.room, b.room);
     EXPECT_EQ(a.roomCount, b.roomCount);
@@ -142,7 +125,6 @@ void ExpectSame(const Snapshot& a, const Snapshot& b, bool afterPlay) {
             const std::string where = "room " + std::to_string(r) + " actor " + std::to_string(i) + " (type " +
                                       std::to_string(x.type) + ")";
             EXPECT_EQ(x.type, y.type) << where;
-            if (afterPlay && KnownToLose(a.level, x.type)) continue;
             EXPECT_TRUE(Same(x.bounds, y.bounds)) << where << ": " << Show(x.bounds) << " and " << Show(y.bounds);
             EXPECT_EQ(x.hidden, y.hidden) << where;
             EXPECT_EQ(x.active, y.active) << where;
@@ -233,7 +215,7 @@ TEST_P(SaveRoundTrip, ASaveTakenMidLevelLoadsIntoAFreshProgramAsItWas) {
     b.state = StatePlay;
     {
         SCOPED_TRACE("as loaded");
-        ExpectSame(saved, Take(b), false);
+        ExpectSame(saved, Take(b));
     }
     // What the records do not hold must not be missed: both play on alike
     // until every door has risen and every gate swung.
@@ -243,7 +225,7 @@ TEST_P(SaveRoundTrip, ASaveTakenMidLevelLoadsIntoAFreshProgramAsItWas) {
     ASSERT_EQ(second.State(), StatePlay);
     {
         SCOPED_TRACE("after three seconds of play");
-        ExpectSame(Take(a), Take(b), true);
+        ExpectSame(Take(a), Take(b));
     }
 }
 
