@@ -19,6 +19,7 @@ struct RoomShapes {
     std::vector<RECT> ladders;
     std::vector<RECT> blocks;
     std::vector<RECT> ropes;
+    std::vector<RECT> savePoints;  // never drawn by the game: the room shows where they are
 };
 
 void PaintRoom(Canvas& c, const RoomShapes& s) {
@@ -52,6 +53,15 @@ void PaintRoom(Canvas& c, const RoomShapes& s) {
         const RECT r = ToPicture(rope);
         c.FillRect(r.left - 8, r.top - 5, r.right + 8, r.top, Rgb(90, 60, 30));
     }
+    // A save point: a glowing mark on the floor with a lantern on a post.
+    for (const RECT& p : s.savePoints) {
+        const RECT r = ToPicture(p);
+        const int cx = (r.left + r.right) / 2;
+        c.FillEllipse(r.left + 2, r.bottom - 6, r.right - 2, r.bottom + 2, Rgb(140, 230, 255));
+        c.FillRect(cx - 2, r.top + 8, cx + 2, r.bottom - 2, Rgb(70, 60, 50));
+        c.FillCircle(cx, r.top + 6, 6, Rgb(255, 230, 120));
+        c.FillCircle(cx, r.top + 6, 3, Rgb(255, 255, 220));
+    }
     for (const RECT& l : s.ladders) {
         const RECT r = ToPicture(l);
         const Color rail = Rgb(110, 70, 30);
@@ -69,6 +79,7 @@ RoomShapes ShapesOf(const LevelRoom& room) {
         if (a->GetType() == TypeLadderZone) s.ladders.push_back(a->GetRect());
         if (a->GetType() == TypeWall) s.blocks.push_back(a->GetRect());
         if (a->GetType() == TypeRope) s.ropes.push_back(a->GetRect());
+        if (a->GetType() == TypeSavePoint) s.savePoints.push_back(a->GetRect());
     }
     return s;
 }
