@@ -10,6 +10,7 @@
 #include "objects/RopeVariant.h"
 #include "objects/Teleporter.h"
 #include "support/ScratchDir.h"
+#include "tools/levels/Level3.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFiles.h"
@@ -117,6 +118,46 @@ TEST(LevelChecker, PlainPitsOnLevelFiveAreFineBesideTheGravelPit) {
     gen::LevelDesign level = SmallLevel(5);
     level.rooms[1].Add(Pit("hole.png"));  // not the set-up's room
     EXPECT_FALSE(Mentions(gen::CheckLevel(level, GameCatalogue()), "pit"));
+}
+
+// Level 3's own rules, each refusing a level spoilt in one point.
+TEST(LevelChecker, LevelThreeRules) {
+    ASSERT_TRUE(gen::CheckLevel(gen::BuildLevel3(), GameCatalogue()).empty());
+    auto usable = [](gen::LevelDesign& l, int room, int actor) {
+        return static_cast<CUsableActor*>(l.rooms[room].actors[actor].get());
+    };
+    struct Case {
+        const char* what;
+        std::function<void(gen::LevelDesign&)> spoil;
+        const char* expected;
+    } const cases[] = {
+        {"the assembly opens a vine", [](gen::LevelDesign& l) {
+             l.rooms[1].actors[31] = gen::MakeVine(RECT{570, 55, 576, 90}, 0); }, "names nothing that opens"},
+        {"a hall too short for the assembly's link", [](gen::LevelDesign& l) { l.rooms[1].actors.resize(31); },
+         "names nothing that opens"},
+        {"a part missing", [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[2].actors[9].get())->SetName("Puzzle Piece"); },
+         "\"Puzzle Part 4\" is nowhere"},
+        {"the cabinet's lamp missing", [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[0].actors[7].get())->SetName("Torch"); }, "\"Lamp\" is nowhere"},
+        {"six menus", [](gen::LevelDesign& l) { l.menus.resize(6); }, "at least seven menus"},
+        {"the door's menu entry disabled", [](gen::LevelDesign& l) { l.menus[5][0].second = MenuItemDisabled; },
+         "menu 6"},
+        {"the clue with other digits", [&usable](gen::LevelDesign& l) {
+             usable(l, 0, 6)->SetText(std::string(gen::level3::kCodeClue) + "1 2 3 4 5."); }, "digits"},
+        {"the clue with four digits", [&usable](gen::LevelDesign& l) {
+             usable(l, 0, 6)->SetText(std::string(gen::level3::kCodeClue) + "4 7 2 9."); }, "digits"},
+        {"no clue", [&usable](gen::LevelDesign& l) { usable(l, 0, 6)->SetText("Nothing to read."); },
+         "no sign shows"},
+    };
+    for (const Case& c : cases) {
+        gen::LevelDesign level = gen::BuildLevel3();
+        c.spoil(level);
+        const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
+        EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": "
+                                                   << (problems.empty() ? "no problem found" : problems.front());
+    }
+    EXPECT_EQ(gen::level3::CodeText(), std::string(gen::level3::kCodeClue) + "4 7 2 9 6.");
 }
 
 TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
