@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "E2eSupport.h"
@@ -118,6 +119,22 @@ TEST(LevelChecker, PlainPitsOnLevelFiveAreFineBesideTheGravelPit) {
     gen::LevelDesign level = SmallLevel(5);
     level.rooms[1].Add(Pit("hole.png"));  // not the set-up's room
     EXPECT_FALSE(Mentions(gen::CheckLevel(level, GameCatalogue()), "pit"));
+}
+
+// Every mover the level is made for stands in it; the hall's 32nd actor is
+// the door the picture opens.
+TEST(Levels, LevelThreeHoldsItsMoversAndTheDoorThePictureOpens) {
+    const gen::LevelDesign level = gen::BuildLevel3();
+    ASSERT_EQ(level.rooms.size(), 3u);
+    std::map<int, int> count;
+    for (const gen::LevelRoom& room : level.rooms)
+        for (const auto& a : room.actors) ++count[a->GetType()];
+    for (int type : {TypeSlidingPlatform, TypeTimedBlock, TypeSpringboard, TypePushableBlock, TypeMovingBlock,
+                     TypeHangingBar, TypeSavePoint, TypeExamineObject, TypeLever})
+        EXPECT_GE(count[type], 1) << type;
+    EXPECT_GE(count[TypePit], 2);
+    ASSERT_GE(level.rooms[1].actors.size(), 32u);
+    EXPECT_EQ(level.rooms[1].actors[31]->GetType(), TypeSlidingDoor);
 }
 
 // Level 3's own rules, each refusing a level spoilt in one point.

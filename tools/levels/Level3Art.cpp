@@ -63,7 +63,7 @@ void PaintPlan(Canvas& c) {
     c.FrameRect(0, 0, c.Width(), c.Height(), Rgb(120, 90, 60), 3);
     TextCentered(c, R(0, 6, c.Width(), 24), "How the parts fit together", Rgb(60, 40, 20));
     // The parts' own sizes, at their places on the board.
-    const int sizes[6][2] = {{67, 100}, {92, 48}, {53, 72}, {29, 39}, {62, 59}, {34, 100}};
+    const int sizes[6][2] = {{67, 111}, {92, 48}, {53, 72}, {29, 39}, {62, 59}, {34, 100}};
     for (int i = 0; i < 6; ++i) {
         const RECT& t = CAssemblyPuzzle::kTargets[i];
         const int left = t.left + 9 - 150, top = t.top + 9 - 140;
