@@ -385,6 +385,35 @@ TEST(Level3, PlaysFromItsStartToTheExit) {
     ASSERT_TRUE(StartAtLevel(h, 3));
     Player p(h);
     ASSERT_NO_FATAL_FAILURE(PlayLevel3(p));
+
+    // The game saved at the save point comes back as it was left: both
+    // close-ups solved, the doors open, the pit covered, the crate, the
+    // platform where they were pushed and slid.
+    CGame* game = p.game;
+    game->selectedSlot = 1;
+    ::testing::internal::CaptureStderr();
+    const int loaded = game->LoadGame();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(loaded, 1) << err;
+    game->state = StatePlay;
+    EXPECT_EQ(game->level, 3);
+    EXPECT_EQ(game->currentRoom, 1);
+    auto* door = ActorAt<CCodedDoor>(game, 0, 12);
+    auto* assembly = ActorAt<CAssemblyPuzzle>(game, 1, 33);
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_EQ(door->IsActive(), 0);
+    EXPECT_EQ(door->GetRect().bottom, CCodedDoor::kDoorRect.top + CCodedDoor::kOpenHeight);
+    EXPECT_EQ(assembly->IsActive(), 0);
+    EXPECT_EQ(ActorAt<CSlidingDoor>(game, 1, 31)->IsOpened(), 1);
+    EXPECT_EQ(ActorAt<CPit>(game, 0, 4)->IsCovered(), 1);
+    EXPECT_EQ(ActorAt<CPushableBlock>(game, 0, 2)->GetRect().left, l3::kShelf.left);
+    EXPECT_EQ(ActorAt<CSlidingPlatform>(game, 2, 4)->GetRect().left, l3::kShelf1.right);
+    EXPECT_EQ(p.Carried(), 0);
+    EXPECT_NE(ActorAt<CUsableActor>(game, 1, 5)->GetMenu()->GetItem(1)->GetState(), MenuItemDisabled);
+    EXPECT_EQ(ActorAt<CUsableActor>(game, 1, 5)->GetMenu()->GetItem(0)->GetState(), MenuItemDisabled);
+    h.Step(3);
+    EXPECT_FALSE(h.Ended());
 }
 
 }  // namespace e2e

@@ -37,6 +37,7 @@ void PaintPit(Canvas& c) {
         c.FrameRect(x, 0, x + 8, 6, Shade(kWood, 0.5));
     }
     c.FillRect(half + 1, 6, 2 * half - 1, 8, Shade(kWood, 0.6));
+    c.Set(0, 0, kKey);
 }
 
 // A steel lift plate with rivets; the top-left pixel is the key.
@@ -74,6 +75,7 @@ void PaintPlan(Canvas& c) {
     }
     TextCentered(c, R(0, c.Height() - 24, c.Width(), c.Height() - 6), "Parts 3 and 4 fit either way up",
                  Rgb(60, 40, 20));
+    c.Set(0, 0, kKey);
 }
 
 // Four cells of 28 x 25: the springboard pressed down further in each.
