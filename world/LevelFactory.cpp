@@ -8,6 +8,7 @@
 #include "objects/BouncingHazard.h"
 #include "objects/Cannon.h"
 #include "objects/CodedDoor.h"
+#include "objects/CubePuzzle.h"
 #include "objects/CrumblingPlatform.h"
 #include "objects/DripHazard.h"
 #include "objects/ExamineObject.h"
@@ -19,6 +20,7 @@
 #include "objects/LockedDoor.h"
 #include "objects/Mine.h"
 #include "objects/MovingHazard.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/PatrolCreature.h"
 #include "objects/PickupItem.h"
 #include "objects/Pit.h"
@@ -100,7 +102,8 @@ std::unique_ptr<CActor> CreateCloseUpPuzzle(int level, int ordinal) {
     switch (level) {
     case 2: return Make<CTrophyPuzzle>();
     case 3: return ordinal == 1 ? Make<CCodedDoor>() : Make<CAssemblyPuzzle>();
-    case 5: return ordinal == 1 ? nullptr : Make<CSafePuzzle>();
+    case 4: return Make<CMysticStonesPuzzle>();
+    case 5: return ordinal == 1 ? Make<CCubePuzzle>() : Make<CSafePuzzle>();
     default: return nullptr;
     }
 }

@@ -6,7 +6,9 @@
 #include "objects/Bridge.h"
 #include "objects/DynamiteDoor.h"
 #include "objects/FireActor.h"
+#include "objects/GasCloud.h"
 #include "objects/LadderSpot.h"
+#include "objects/SwitchCube.h"
 #include "objects/Pit.h"
 #include "objects/TriggerCounter.h"
 #include "world/LevelFactory.h"
@@ -37,7 +39,9 @@ std::unique_ptr<CActor> CSaveFactory::Create(int type, int room, const std::stri
     case TypeBridge: return Make<CBridge>();
     case TypeFireActor: return Make<CFireActor>();
     case TypeDynamiteDoor: return Make<CDynamiteDoor>();
+    case TypeGasCloud: return Make<CGasCloud>();
     case TypeLadderSpot: return Make<CLadderSpot>();
+    case TypeSwitchCube: return Make<CSwitchCube>();
     case TypeHero:
     case TypeWaterfall:
         return nullptr;

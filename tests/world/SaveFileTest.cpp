@@ -11,6 +11,7 @@
 #include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
 #include "objects/CodedDoor.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/ExamineObject.h"
 #include "objects/LadderZone.h"
 #include "objects/PickupItem.h"
@@ -506,7 +507,7 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
         {4, TypeDynamiteDoor, true},   {3, TypeLadderSpot, true}, {1, TypeSavePoint, true},
         {5, TypeExamineObject, true},  {1, TypePickupItem, true}, {1, TypeHero, false},
         {1, TypeWaterfall, false},     {1, 46, false},            {1, TypeCloseUpPuzzle, false},
-        {2, TypeCloseUpPuzzle, true},
+        {2, TypeCloseUpPuzzle, true},  {4, TypeCloseUpPuzzle, true}, {4, TypeGasCloud, true},
     };
     for (const Case& c : cases) {
         CSaveFactory factory(c.level);
@@ -527,6 +528,9 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
     EXPECT_NE(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
     EXPECT_NE(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
 
+    CSaveFactory four(4);
+    EXPECT_NE(dynamic_cast<CMysticStonesPuzzle*>(four.Create(TypeCloseUpPuzzle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CMysticStonesPuzzle*>(four.Create(TypeCloseUpPuzzle).get()), nullptr);
     // Only the level-5 set-up's pit is the gravel pit: room 0, its picture.
     struct PitCase {
         int level;

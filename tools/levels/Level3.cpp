@@ -119,7 +119,7 @@ LevelRoom Hall() {
     b.Add(MakeDestination(60, kArrivalTop));                                                 // 1: from the yard
     b.Add(MakeSign(R(100, 397, 135, 437), kSignMenu,
                    "Bring all six parts up the ladder and put the picture together: it opens the door to the "
-                   "exit. Save at the lantern by the door."));                             // 2
+                   "exit. Save at the blue crystal by the door."));                             // 2
     auto point = At(std::make_unique<CSavePoint>(), kSavePointRect, "");                     // 3
     point->SetMenuIndex(kSaveMenu);
     b.Add(std::move(point));
