@@ -89,7 +89,7 @@ std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor)
 LevelRoom Yard() {
     LevelRoom a = NewRoom(3, 1, {Rgb(90, 120, 160), Rgb(210, 190, 150), Rgb(120, 90, 60), 31});
     a.walls = {R(0, kFloorTop, kPitLeft, 479), R(kPitLeft + kPitWidth, kFloorTop, 640, 479),
-               R(kPitLeft, 475, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge};
+               R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge};
     a.Add(MakeSign(kSignSpot, kSignMenu,
                    "Push the crate under the shelf: its lever covers the pit. The lift rides up to the door."));  // 1
     a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(70), "lv_milk.png"));                               // 2
@@ -147,7 +147,7 @@ LevelRoom Hall() {
 LevelRoom Workshop() {
     LevelRoom c = NewRoom(3, 3, {Rgb(50, 80, 70), Rgb(160, 200, 170), Rgb(90, 100, 80), 33});
     c.walls = {R(0, kFloorTop, kBarPitLeft, 479), R(kBarPitLeft + kPitWidth, kFloorTop, 640, 479),
-               R(kBarPitLeft, 475, kBarPitLeft + kPitWidth, 479), kShelf1, kShelf2, kShelf3};
+               R(kBarPitLeft, kFloorTop + 18, kBarPitLeft + kPitWidth, 479), kShelf1, kShelf2, kShelf3};
     c.Add(MakeDestination(60, kArrivalTop));                                                  // 1: from the hall
     c.Add(MakeSign(R(18, 397, 53, 437), kSignMenu,
                    "Bounce up to the shelf and pull its lever. The floor lever brings a step for a while. "
