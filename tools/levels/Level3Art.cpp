@@ -25,18 +25,18 @@ void PaintCrate(Canvas& c) {
 }
 
 // Left half the open pit, a black hole with a stony rim; right half the
-// same hole covered by planks.
+// same hole covered all over by planks.
 void PaintPit(Canvas& c) {
     const int half = c.Width() / 2, h = c.Height();
     for (int x0 : {0, half}) {
         c.FillRect(x0, 0, x0 + half, h, Rgb(110, 90, 70));
         c.FillRect(x0 + 3, 2, x0 + half - 3, h, Rgb(10, 8, 6));
     }
-    for (int x = half + 2; x < 2 * half - 2; x += 9) {
-        c.FillRect(x, 0, x + 8, 6, kWood);
-        c.FrameRect(x, 0, x + 8, 6, Shade(kWood, 0.5));
+    for (int x = half + 1; x < 2 * half - 1; x += 8) {
+        c.FillRect(x, 0, x + 7, h, kWood);
+        c.FrameRect(x, 0, x + 7, h, Shade(kWood, 0.5));
+        c.FillCircle(x + 3, 3, 1, Shade(kWood, 0.4));
     }
-    c.FillRect(half + 1, 6, 2 * half - 1, 8, Shade(kWood, 0.6));
     c.Set(0, 0, kKey);
 }
 
