@@ -10,6 +10,7 @@
 #include "objects/Lever.h"
 #include "objects/PickupItem.h"
 #include "objects/Pit.h"
+#include "objects/RopeVariant.h"
 #include "objects/PushableBlock.h"
 #include "objects/SavePoint.h"
 #include "objects/Shuttle.h"
@@ -134,7 +135,8 @@ LevelRoom Hall() {
     b.Add(MakeLadder(kHallLadder));                                                          // 7
     b.Add(MakeRope(R(395, 300, 401, kFloorTop - 1)));                                        // 8
     b.Add(MakeItem("Cake", "A piece of cake.", R(385, 300, 401, 316), "lv_cake.png"));      // 9: atop the rope
-    // 10..31: vines hanging from the beam.
+    b.Add(At(std::make_unique<CRopeVariant>(), CAssemblyPuzzle::kPuzzleRect, kFramePicture));  // 10
+    // 11..31: vines hanging from the beam.
     for (int i = 0; b.actors.size() < kAssemblyDoorNumber - 1; ++i) {
         const int left = 24 + 26 * i;
         b.Add(MakeVine(R(left, 55, left + 6, 80 + (i * 37) % 60), 0));

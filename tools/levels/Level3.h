@@ -66,6 +66,9 @@ inline constexpr const char* kSpringPicture = "l3_spring.png";
 inline constexpr const char* kSliderPicture = "l3_slider.png";
 inline constexpr const char* kStepPicture = "l3_step.png";
 inline constexpr const char* kBarPicture = "l3_bar.png";
+// The empty frame where the picture is put together (the puzzle itself has
+// no picture in the room).
+inline constexpr const char* kFramePicture = "l3_frame.png";
 
 // The sign with the door's code begins so; the digits follow.
 inline constexpr const char* kCodeClue = "Scratched into the wall: the door code is ";

@@ -67,7 +67,7 @@ void PaintPlan(Canvas& c) {
     const int sizes[6][2] = {{67, 111}, {92, 48}, {53, 72}, {29, 39}, {62, 59}, {34, 100}};
     for (int i = 0; i < 6; ++i) {
         const RECT& t = CAssemblyPuzzle::kTargets[i];
-        const int left = t.left + 9 - 150, top = t.top + 9 - 140;
+        const int left = t.left + 9 - 150, top = t.top + 9 - 115;
         const RECT r = R(left, top, left + sizes[i][0], top + sizes[i][1]);
         c.FillRect(r, Mix(Rgb(240, 190, 70), Rgb(80, 120, 190), i / 5.0));
         c.FrameRect(r, Rgb(60, 40, 20), 2);
@@ -117,6 +117,16 @@ void PaintBar(Canvas& c) {
     c.FillRect(w / 2 - 3, 0, w / 2 + 3, 3, Rgb(60, 60, 70));
 }
 
+// An empty gilt frame with a question mark: the picture goes here. Drawn
+// unkeyed, so it is frame all over.
+void PaintFrame(Canvas& c) {
+    const int w = c.Width(), h = c.Height();
+    c.Fill(kGold);
+    c.FrameRect(0, 0, w, h, Shade(kGold, 0.6));
+    c.FillRect(3, 3, w - 3, h - 3, Rgb(200, 200, 190));
+    TextCentered(c, R(0, 0, w, h), "?", Rgb(80, 40, 10));
+}
+
 // An oil lamp with its flame.
 void PaintLamp(Canvas& c) {
     c.FillEllipse(4, 12, 20, 22, Rgb(180, 120, 40));
@@ -144,6 +154,9 @@ bool AddLevel3Pictures(Catalogue& cat) {
     ok &= cat.Add(MakePicture(kStepPicture, kStep.right - kStep.left, kStep.bottom - kStep.top + 1, W, PaintStep));
     ok &= cat.Add(MakePicture(kBarPicture, kBar.right - kBar.left, kBar.bottom - kBar.top, W, PaintBar));
     ok &= cat.Add(MakePicture("lv_lamp.png", 24, 24, T, PaintLamp));
+    const RECT& frame = CAssemblyPuzzle::kPuzzleRect;
+    ok &= cat.Add(MakePicture(kFramePicture, frame.right - frame.left, frame.bottom - frame.top, KeyUse::None,
+                              PaintFrame));
     return ok;
 }
 
