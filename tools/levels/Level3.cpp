@@ -1,7 +1,6 @@
-#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <set>
-#include <utility>
 
 #include "actors/UsableActor.h"
 #include "objects/AssemblyPuzzle.h"
@@ -10,8 +9,8 @@
 #include "objects/Lever.h"
 #include "objects/PickupItem.h"
 #include "objects/Pit.h"
-#include "objects/RopeVariant.h"
 #include "objects/PushableBlock.h"
+#include "objects/RopeVariant.h"
 #include "objects/SavePoint.h"
 #include "objects/Shuttle.h"
 #include "objects/SlidingDoor.h"
@@ -20,10 +19,8 @@
 #include "objects/Teleporter.h"
 #include "objects/TimedBlock.h"
 #include "tools/Canvas.h"
-#include "tools/Paint.h"
 #include "tools/levels/Level3.h"
 #include "tools/levels/LevelParts.h"
-#include "world/LevelSetup.h"
 
 // Level 3: the six parts of a picture, each reached by one of the level's
 // movers, the coded door whose code is scratched on a wall, and the picture
@@ -32,9 +29,10 @@
 // Room 1, the yard: the crate pushed under the shelf presses the lever that
 // covers the pit (part 1 beyond it); the lift rides up to the ledge of part 2
 // and the coded door, behind which the pad leads to the hall.
-// Room 2, the hall: the save point, the pad to the workshop, the cabinet the
-// lamp lights up, the ladder to the assembly (the set-up's, actor 34) and the
-// door it opens (actor 32) before the exit.
+// Room 2, the hall: the pad to the workshop, the cabinet the lamp lights up,
+// the ladder to the frame where the picture is put together (the set-up's
+// puzzle, actor 34), the save point and the door the picture opens (actor
+// 32) before the exit.
 // Room 3, the workshop: the springboard up to the first shelf (part 5), the
 // lever there slides the platform over to the second (part 3), the floor
 // lever shows the step up to the third (part 4), the bar carries the hero
