@@ -35,12 +35,18 @@ int CCubePuzzle::Activate() {
     }
 }
 
+std::vector<std::string> CCubePuzzle::DefaultRequiredItems() {
+    std::vector<std::string> items;
+    for (int n = 1; n <= kPieces; ++n) items.push_back("Puzzle Cube " + std::to_string(n));
+    return items;
+}
+
 int CCubePuzzle::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) {
     if (!LoadCloseUpImages(gfx, snd)) return 0;
     if (!restoring) {
         if (!AddLink(kLinkRoom, kLinkActor)) return 0;
-        for (int n = 1; n <= kPieces; ++n)
-            if (!AddRequiredItem("Puzzle Cube " + std::to_string(n))) return 0;
+        for (const std::string& item : DefaultRequiredItems())
+            if (!AddRequiredItem(item)) return 0;
         SetMenuIndex(kMenuNumber);
         SetRect(kPuzzleRect.left, kPuzzleRect.top, kPuzzleRect.right, kPuzzleRect.bottom);
         SetPosition(static_cast<float>(kPuzzleRect.left), static_cast<float>(kPuzzleRect.top));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "objects/CloseUpPuzzle.h"
 
 // The level-5 number cubes: the nine carried cubes stand in a tray around a
@@ -38,6 +41,8 @@ public:
     int SetItemImage(int index, int imageId) override;
     int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) override;
 
+    // "Puzzle Cube 1" to "Puzzle Cube 9", the items it asks for.
+    static std::vector<std::string> DefaultRequiredItems();
     // Records the rectangle {left, top, right, bottom} and appends its hot spot.
     int AddPieceHotspot(CLinkedList<RECT>& list, int left, int right, int top, int bottom);
 

@@ -302,18 +302,18 @@ void CGame::ApplyContactRule(ContactStep& step) {
         if (level == 3) PlaceAtDoor(step);
         break;
 
-    case TypeGasCloud:
-        if (auto* cloud = dynamic_cast<CGasCloud*>(actor); cloud != nullptr && cloud->IsActive() == 1) {
-            if (cloud->IsHeroInGas(*hero)) cloud->OnContact(hero, frameTimer);
-            if (cloud->IsHeroAtEntry(*hero)) TargetActor(actor);
-        }
-        break;
-
     case TypeSwitchCube:
         // Once the creature is shot, neither the gun nor the creature is there to meet.
         if (auto* cube = dynamic_cast<CSwitchCube*>(actor); cube != nullptr && cube->IsActive() == 1) {
             if (cube->IsHeroAtGun(*hero)) TargetActor(actor);
             if (cube->IsHeroAtTarget(*hero)) step.x = static_cast<float>(CSwitchCube::kHoldX);
+        }
+        break;
+
+    case TypeGasCloud:
+        if (auto* cloud = dynamic_cast<CGasCloud*>(actor); cloud != nullptr && cloud->IsActive() == 1) {
+            if (cloud->IsHeroInGas(*hero)) cloud->OnContact(hero, frameTimer);
+            if (cloud->IsHeroAtEntry(*hero)) TargetActor(actor);
         }
         break;
 

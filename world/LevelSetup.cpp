@@ -15,6 +15,7 @@
 #include "objects/MysticStonesPuzzle.h"
 #include "objects/CubePuzzle.h"
 #include "objects/LadderSpot.h"
+#include "objects/Pit.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SwitchCube.h"
 #include "objects/FireActor.h"
@@ -103,9 +104,12 @@ constexpr SetupRow kLevel4[] = {
 };
 
 constexpr SetupRow kLevel5[] = {
-    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CCubePuzzle::DefaultRequiredItems},
     {1, TypeSwitchCube, Make<CSwitchCube>, SetUpFresh<CSwitchCube>, kOwnMenu, nullptr},
-    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr},
+    {0, TypePit, Make<CGravelPit>, SetUpFresh<CGravelPit>, kNoMenu, nullptr},
+    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr,
+     nullptr, nullptr, CLadderSpot::DefaultRequiredItems},
     {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
 };
 

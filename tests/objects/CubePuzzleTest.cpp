@@ -72,6 +72,18 @@ TEST_F(CubePuzzleTest, LevelDefaultsAndTheSameHotSpotsAtEveryOpening) {
         for (int p = 0; p < 18; ++p) EXPECT_TRUE(Same(puzzle.GetPositionRect(p), spots[p + 2])) << p;
     }
     EXPECT_EQ(puzzle.Activate(), ActionNone);  // no menu
+
+    // The pictures fill their places without stretching: the board its
+    // rectangle, each cube its 34 x 51 area.
+    const int board = gfx->LoadImage("l5_numbersback.jpg");
+    EXPECT_EQ(gfx->GetImageWidth(board), 413);
+    EXPECT_EQ(gfx->GetImageHeight(board), 390);
+    for (int n = 1; n <= 9; ++n) {
+        const int piece = gfx->LoadImage("l5_cube" + std::to_string(n) + ".png");
+        images.push_back(piece);
+        EXPECT_EQ(gfx->GetImageWidth(piece), 34) << n;
+        EXPECT_EQ(gfx->GetImageHeight(piece), 51) << n;
+    }
 }
 
 TEST_F(CubePuzzleTest, TheMenuOpensTheCloseUpOrReadsTheText) {

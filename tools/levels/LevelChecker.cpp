@@ -73,7 +73,6 @@ struct Exemption {
 };
 constexpr Exemption kTemporaryExemptions[] = {
     {3, Rule::ItemsUsed},
-    {5, Rule::ItemsUsed},
 };
 
 bool Exempt(int level, Rule rule) {
