@@ -51,6 +51,11 @@ protected:
 
 TEST_F(Screens, GameOverShowsItsPictureWithItsSoundThenTheMainMenu) {
     Begin();
+    // The tenth energy segment, lit at full energy.
+    const uint16_t segment = PicturePixel565("mtitle_elements.png", 255, 7);
+    h->Step();
+    ASSERT_EQ(h->RawPixel(515, 21), segment);
+    ASSERT_EQ(h->RawPixel(571, 20), PicturePixel565("mtitle_elements.png", 175, 16));  // the healthy face
     game->hero->TakeDamage(500.0f, nullptr);
     h->Step();
     ASSERT_EQ(h->State(), StateGameOver);
@@ -60,6 +65,11 @@ TEST_F(Screens, GameOverShowsItsPictureWithItsSoundThenTheMainMenu) {
     EXPECT_EQ(h->CountPlays("gameover.wav"), 1);
     EXPECT_EQ(h->PresentCount(), presented + 1);
     ExpectEndPicture("gameover.bmp");
+    // Over the game-over screen the bar shows the energy he died with: no
+    // segment left and the weak face.
+    EXPECT_EQ(h->RawPixel(571, 20), PicturePixel565("mtitle_elements.png", 225, 16));
+    EXPECT_NE(h->RawPixel(515, 21), segment);
+    EXPECT_TRUE(Near565(h->RawPixel(515, 21), StretchedPixel565("mtitle.jpg", RECT{0, 0, 640, 38}, 515, 21), 40));
     h->Step(10);
     EXPECT_EQ(h->PresentCount(), presented + 1);  // shown once, then left alone
     ASSERT_TRUE(StepUntil(*h, 120, [&] { return h->State() == StateMainMenu; }));

@@ -250,6 +250,13 @@ TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
         {"a lever under the arrival", 1, [](gen::LevelDesign& l) { l.rooms[1].Add(gen::FloorLever(62, 1, 1)); },
          "a lever lies under a teleport arrival"},
     };
+    // Level 1's board: a lever that could light a lamp twice.
+    {
+        gen::LevelDesign one = gen::BuildLevel(1);
+        ASSERT_TRUE(gen::CheckLevel(one, GameCatalogue()).empty());
+        static_cast<CUsableActor*>(one.rooms[0].actors[12].get())->SetOneShot(0);
+        EXPECT_TRUE(Mentions(gen::CheckLevel(one, GameCatalogue()), "six one-shot levers"));
+    }
     // Food, and an item a door takes, are no false leads.
     {
         gen::LevelDesign level = SmallLevel(1);

@@ -15,6 +15,8 @@ namespace {
 
 class LevelLoad : public PlayRoom {
 protected:
+    explicit LevelLoad(bool sound = false) : PlayRoom(sound) {}
+
     // A level of two rooms: five menus; room 0 with one wall, a usable object
     // on menu 2 and an item; room 1 with a ladder zone.
     static void GoodLevel(CLevelWriter& w) {
@@ -129,6 +131,43 @@ TEST_F(LevelLoad, AMenuNumberOfZeroAttachesNoMenu) {
     auto* thing = dynamic_cast<CUsableActor*>(g->GetActor(0, 0));
     ASSERT_NE(thing, nullptr);
     EXPECT_EQ(thing->GetMenu(), nullptr);
+}
+
+// An actor whose record breaks after its picture and sound were loaded takes
+// them with it: nothing of the failed level stays in the engines.
+class LevelLoadWithSound : public LevelLoad {
+protected:
+    LevelLoadWithSound() : LevelLoad(true) {}
+};
+
+TEST_F(LevelLoadWithSound, AnActorThatFailsToReadFreesWhatItLoaded) {
+    Write(7, [](CLevelWriter& w) {
+        const int r = w.AddRoom("loading.jpg");
+        auto item = std::make_unique<CPickupItem>();
+        item->SetRect(300, 300, 320, 320);
+        item->SetImageName("lv_sign.png");
+        item->SetSoundName("lv_beam.wav");
+        item->SetName("Key");
+        w.AddActor(r, std::move(item));
+    });
+    std::string bytes = ReadBytes(7);
+    bytes.resize(bytes.size() - 3);  // inside the item's own fields
+    WriteBytes(7, bytes);
+    const int images = g->graphics->GetImageCount();
+    const std::string err = Load(7, 0, 0);
+    EXPECT_NE(err.find("Can't serialize the actor."), std::string::npos) << err;
+    EXPECT_EQ(g->graphics->FindImageByName("lv_sign.png"), nullptr);
+    // The room's background stays until the level is released.
+    EXPECT_LE(g->graphics->GetImageCount(), images + 1);
+    ASSERT_TRUE(g->soundEnabled);
+    int loaded = 0, freed = 0;
+    for (const harness::SoundCall& call : h.SoundLog()) {
+        if (call.name != "lv_beam.wav") continue;
+        loaded += call.call == "load";
+        freed += call.call == "free";
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(freed, 1);
 }
 
 struct BrokenCase {

@@ -2,6 +2,7 @@
 // layout, damaged files and failed writes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ constexpr int kLevel = 7;  // a level without a set-up of its own
 
 std::string U16(int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
 std::string U32(uint32_t v) { return U16(static_cast<int>(v & 0xFFFF)) + U16(static_cast<int>(v >> 16)); }
+std::string F32(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return U32(bits);
+}
 
 // The bytes a record writer produces, through a scratch file.
 std::string Record(const std::string& scratch, const std::function<int(CRecordFile&)>& write) {
@@ -405,6 +411,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ActorCountPastTheActors",
                    [](SaveSpec& s) { s.lastRoomExtraActors = 1; },
                    ""},
+        BrokenCase{"EnergyAboveFull", [](SaveSpec& s) { s.heroRecord.replace(s.heroRecord.size() - 4, 4, F32(100.5f)); },
+                   kDamaged},
+        BrokenCase{"EnergyBelowNone", [](SaveSpec& s) { s.heroRecord.replace(s.heroRecord.size() - 4, 4, F32(-0.5f)); },
+                   kDamaged},
         BrokenCase{"ImageNamePastItsField",
                    [](SaveSpec& s) {
                        s.rooms[0][1] = U16(TypePickupItem) + U16(300) + U16(320) + U16(300) + U16(320) + U16(300) +
@@ -412,6 +422,29 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    ""}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// A refused file leaves nothing behind, and a name a good file leaves empty
+// does not keep what an earlier load put there: each save loads again.
+TEST_F(SaveFile, NothingOfAnEarlierFileCarriesIntoTheNextLoadOrSave) {
+    hero->SetSoundName("lv_beam.wav");
+    const std::string named = GoodSpec().Bytes();
+    hero->SetSoundName("");
+    const std::string plain = GoodSpec().Bytes();
+
+    ASSERT_TRUE(harness::WriteFile(Slot(3), named.substr(0, named.size() - 5)));
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(hero->GetSoundName(), "");
+
+    ASSERT_TRUE(harness::WriteFile(Slot(3), named));
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(g->hero->GetSoundName(), "lv_beam.wav");
+    ASSERT_TRUE(harness::WriteFile(Slot(3), plain));
+    ASSERT_EQ(Load(), 1);
+    EXPECT_EQ(g->hero->GetSoundName(), "");
+    ASSERT_EQ(g->SaveGame(), 1);
+    EXPECT_EQ(ScratchDir::ReadAll(Slot(3)), plain);
+    EXPECT_EQ(Load(), 1);
+}
 
 TEST_F(SaveFile, ALevelFileThatCannotBeReadLeavesNoHalfRestoredGame) {
     SaveSpec save = GoodSpec();

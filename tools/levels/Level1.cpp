@@ -104,6 +104,18 @@ void CheckLevel1Rules(const LevelDesign& level, Problems& problems) {
     for (const SetupObject& o : LevelSetupObjects(1))
         if (o.room == 0) ++bridge;
     if (SetupTypeAt(level, 1, bridge) != TypeBridge) problems.push_back("the bridge's link does not name the bridge");
+    // The board opens the door on its sixth lamp: six levers that each light
+    // one, once, and it shows no lamp off its board.
+    int boardLevers = 0;
+    for (const auto& a : level.rooms[0].actors) {
+        if (a->GetType() != TypeLever) continue;
+        auto* lever = static_cast<CUsableActor*>(a.get());
+        for (int i = 0; i < lever->GetLinkRooms().GetCount(); ++i)
+            if (SetupTypeAt(level, *lever->GetLinkRooms().Get(i), *lever->GetLinkActors().Get(i)) == TypeTriggerCounter)
+                boardLevers += lever->IsOneShot() ? 1 : 100;
+    }
+    if (boardLevers != 6) problems.push_back("the lamp board needs six one-shot levers");
+
     // A lever the hero lands on as he arrives is switched before he sees
     // what it does.
     for (std::size_t r = 0; r < level.rooms.size(); ++r) {
@@ -146,9 +158,11 @@ void PaintBoard(Canvas& c) {
     const int postX = (b.left + b.right) / 2;
     // The post, down to the floor behind the rope.
     c.FillRect(postX - 3, PicY(b.bottom), postX + 3, PicY(kFloorTop), Rgb(80, 70, 60));
-    c.Bevel(b.left - 6, PicY(b.top) - 16, b.right + 6, PicY(b.bottom) + 5, Rgb(70, 76, 92));
-    c.FillRect(b.left - 2, PicY(b.top) - 13, b.right + 2, PicY(b.top) - 2, Rgb(30, 34, 44));
-    TextCentered(c, RECT{b.left - 2, PicY(b.top) - 14, b.right + 2, PicY(b.top) - 1}, "6 = open", kBrass);
+    c.Bevel(b.left - 12, PicY(b.top) - 18, b.right + 12, PicY(b.bottom) + 5, Rgb(70, 76, 92));
+    c.FillRect(b.left - 9, PicY(b.top) - 15, b.right + 9, PicY(b.top) - 2, Rgb(30, 34, 44));
+    TextCentered(c, RECT{b.left - 9, PicY(b.top) - 16, b.right + 9, PicY(b.top) - 1}, "6 = open", kBrass);
+    OutlinedTextCentered(c, RECT{b.left - 200, PicY(b.top) + 10, b.left - 30, PicY(b.top) + 28},
+                         "Six levers open the door", Rgb(250, 240, 200), Rgb(40, 40, 48));
     for (int k = 0; k < 6; ++k) {
         const int x = b.left + 17 * (k % 3), y = PicY(b.top) + 18 * (k / 3);
         c.FillCircle(x + 8, y + 8, 7, Rgb(50, 44, 30));
@@ -160,25 +174,18 @@ void PaintBoard(Canvas& c) {
     for (int left : kLevel1Levers) c.Line(left + 5, wireY, postX, wireY, kWire, 2);
     c.Line(postX, wireY, postX, PicY(b.bottom) + 5, kWire, 2);
     const int beamY = PicY(60);
-    c.Line(b.left - 6, PicY(b.top) - 8, b.left - 20, PicY(b.top) - 8, kWire, 2);
-    c.Line(b.left - 20, PicY(b.top) - 8, b.left - 20, beamY, kWire, 2);
-    c.Line(b.left - 20, beamY, (kLevel1Door.left + kLevel1Door.right) / 2, beamY, kWire, 2);
+    c.Line(b.left - 12, PicY(b.top) - 8, b.left - 24, PicY(b.top) - 8, kWire, 2);
+    c.Line(b.left - 24, PicY(b.top) - 8, b.left - 24, beamY, kWire, 2);
+    c.Line(b.left - 24, beamY, (kLevel1Door.left + kLevel1Door.right) / 2, beamY, kWire, 2);
     c.Line((kLevel1Door.left + kLevel1Door.right) / 2, beamY, (kLevel1Door.left + kLevel1Door.right) / 2,
            PicY(kLevel1Door.top) - 6, kWire, 2);
 }
 
-// Room 2: the save stone under the save point, and the wire from the ledge's
+// Room 2: the save point's name over it, and the wire from the ledge's
 // lever to the gate's pivot.
 void PaintRoom2(Canvas& c) {
+    // Every level draws its save points' crystal; this first one says what it is.
     const RECT s = kLevel1SavePoint;
-    const int cx = (s.left + s.right) / 2;
-    c.FillRect(s.left + 6, PicY(s.bottom) - 12, s.right - 6, PicY(s.bottom) + 1, Rgb(120, 120, 130));
-    c.FrameRect(s.left + 6, PicY(s.bottom) - 12, s.right - 6, PicY(s.bottom) + 1, Rgb(70, 70, 80));
-    c.FillPolygon({{cx, PicY(s.top)}, {cx + 9, PicY(s.top) + 14}, {cx, PicY(s.bottom) - 12},
-                   {cx - 9, PicY(s.top) + 14}},
-                  Rgb(90, 220, 250));
-    c.FillPolygon({{cx, PicY(s.top) + 4}, {cx + 4, PicY(s.top) + 14}, {cx, PicY(s.top) + 24}},
-                  Rgb(220, 250, 255));
     TextCentered(c, RECT{s.left - 10, PicY(s.top) - 18, s.right + 10, PicY(s.top) - 2}, "SAVE", Rgb(240, 250, 255));
 
     const RECT g = kLevel1Gate;

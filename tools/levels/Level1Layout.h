@@ -8,7 +8,7 @@
 namespace gen {
 
 // The first sign: the keys of the menus and the text box.
-inline constexpr const char* kLevel1KeysText = "Alt: menu.  Up, Down, Return: choose.  Esc: close.";
+inline constexpr const char* kLevel1KeysText = "Alt opens a menu.  Up, Down, Return: choose.  Esc: close.";
 
 // The play field's bottom holds the hero at 463, so the pit's floor is drawn
 // from 464.

@@ -1,6 +1,7 @@
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelParts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -182,17 +183,22 @@ void PaintSlidingDoor(Canvas& c) {
     c.Set(0, 0, kKey);
 }
 
-// Seven square cells: a bar turning about the top-left corner from pointing
-// right (cell 0) to pointing down (cell 6).
+// Seven square cells: a striped barrier turning about the top-left corner
+// from pointing right (cell 0) to pointing down (cell 6), its hinge a dark
+// hub. The top-left pixel stays white, the key.
 void PaintGate(Canvas& c) {
     const int size = c.Height();
     const double pi = 3.14159265358979;
     for (int cell = 0; cell < 7; ++cell) {
         const double angle = cell * pi / 12.0;
         const int x0 = size * cell + 4, y0 = 4;
-        const int x1 = x0 + static_cast<int>((size - 8) * std::cos(angle));
-        const int y1 = y0 + static_cast<int>((size - 8) * std::sin(angle));
-        c.Line(x0, y0, x1, y1, Rgb(70, 70, 80), 6);
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        const int length = size - 8;
+        for (int k = 0; k < length; k += 10) {
+            const int end = std::min(k + 10, length);
+            c.Line(x0 + static_cast<int>(k * dx), y0 + static_cast<int>(k * dy), x0 + static_cast<int>(end * dx),
+                   y0 + static_cast<int>(end * dy), (k / 10) % 2 ? Rgb(240, 220, 60) : Rgb(200, 40, 40), 7);
+        }
         c.FillCircle(x0, y0, 4, Rgb(40, 40, 40));
     }
     c.Set(0, 0, Rgb(255, 255, 255));

@@ -14,7 +14,10 @@ namespace gen {
 // release would free the interface's picture with it), a tag without a class,
 // a plain pit a level-5 save would read as the gravel pit, a missing menu, a link to a missing actor, a
 // teleporter that does not lead to a destination, no exit, numbers that do
-// not fit their fields. Empty when the level is sound.
+// not fit their fields; and what would mislead a player: a menu entry that
+// shows a text the object does not have, a floor drawn other than where the
+// hero stands (the play field's bottom included), an item that is neither
+// food nor needed anywhere. Empty when the level is sound.
 std::vector<std::string> CheckLevel(const LevelDesign& level, const Catalogue& catalogue);
 
 // The names of the pictures that outlive a level: the interface's and the
