@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -34,7 +35,7 @@ struct KnownLoss {
 constexpr KnownLoss kKnownLosses[] = {
     {4, TypeDripHazard, "a drop's fall, pause and splash are not in its record"},
 };
-constexpr int kLevelsWithBrokenSetupLinks[] = {3};
+constexpr std::array<int, 0> kLevelsWithBrokenSetupLinks{};
 
 bool KnownToLose(int level, int type) {
     for (const KnownLoss& k : kKnownLosses)
