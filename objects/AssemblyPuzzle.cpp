@@ -46,12 +46,18 @@ void CAssemblyPuzzle::ReleaseImages(CGraphicsEngine& gfx) {
     }
 }
 
+std::vector<std::string> CAssemblyPuzzle::DefaultRequiredItems() {
+    std::vector<std::string> items;
+    for (int i = 0; i < kParts; ++i) items.push_back(PartItemName(i));
+    return items;
+}
+
 int CAssemblyPuzzle::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) {
     if (!LoadCloseUpImages(gfx, snd)) return 0;
     if (!restoring) {
         if (!AddLink(kLinkRoom, kLinkActor)) return 0;
-        for (int i = 0; i < kParts; ++i)
-            if (!AddRequiredItem(PartItemName(i))) return 0;
+        for (const std::string& item : DefaultRequiredItems())
+            if (!AddRequiredItem(item)) return 0;
         SetMenuIndex(kMenuNumber);
         SetRect(kPuzzleRect.left, kPuzzleRect.top, kPuzzleRect.right, kPuzzleRect.bottom);
         SetPosition(static_cast<float>(kPuzzleRect.left), static_cast<float>(kPuzzleRect.top));

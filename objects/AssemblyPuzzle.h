@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "objects/CloseUpPuzzle.h"
 
 // The level-3 picture in six parts: the pictures of the six carried "Puzzle
@@ -47,6 +50,8 @@ public:
 
     // "Puzzle Part 1" to "Puzzle Part 6".
     static std::string PartItemName(int part);
+    // The six parts a new puzzle asks for.
+    static std::vector<std::string> DefaultRequiredItems();
     // "l3_puzzle1.bmp" to "l3_puzzle6.bmp".
     static std::string PartPictureName(int part);
     // Whether t quarter turns count as right for the part.

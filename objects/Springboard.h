@@ -21,6 +21,8 @@ public:
     int Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) override;
 
     int16_t GetJumpHeight() const { return jumpHeight; }
+    // For building levels in code; a record read replaces it.
+    void SetJumpHeight(int16_t value) { jumpHeight = value; }
     int IsAnimating() const { return animating; }
     float GetProgress() const { return progress; }
 

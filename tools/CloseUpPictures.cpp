@@ -83,7 +83,7 @@ void PaintKeyHighlights(Canvas& c) {
 
 // Where each part lies in the assembled picture (screen coordinates).
 const RECT kPartRects[6] = {
-    {299, 171, 366, 271},  // "Puzzle Part 1"
+    {299, 171, 366, 282},  // "Puzzle Part 1", down to part 2 (under part 5's corner)
     {246, 282, 338, 330},  // "Puzzle Part 2"
     {246, 210, 299, 282},  // "Puzzle Part 3", looks the same turned half round
     {270, 171, 299, 210},  // "Puzzle Part 4", likewise

@@ -90,7 +90,8 @@ constexpr SetupRow kLevel2[] = {
 // The coded door in the first room, the assembly puzzle in the second.
 constexpr SetupRow kLevel3[] = {
     {0, TypeCloseUpPuzzle, Make<CCodedDoor>, SetUpFresh<CCodedDoor>, kOwnMenu, nullptr},
-    {1, TypeCloseUpPuzzle, Make<CAssemblyPuzzle>, SetUpFresh<CAssemblyPuzzle>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CAssemblyPuzzle>, SetUpFresh<CAssemblyPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CAssemblyPuzzle::DefaultRequiredItems},
 };
 
 // The gas cloud takes the level's fifth menu whatever its own number.

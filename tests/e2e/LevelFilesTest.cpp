@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "E2eSupport.h"
@@ -11,6 +12,7 @@
 #include "objects/SlidingDoor.h"
 #include "objects/Teleporter.h"
 #include "support/ScratchDir.h"
+#include "tools/levels/Level3.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFiles.h"
@@ -125,6 +127,62 @@ TEST(LevelChecker, PlainPitsOnLevelFiveAreFineBesideTheGravelPit) {
         if (p.find("pit") != std::string::npos) {
             EXPECT_NE(p.find("type-11 record"), std::string::npos) << p;
         }
+}
+
+// Every mover the level is made for stands in it; the hall's 32nd actor is
+// the door the picture opens.
+TEST(Levels, LevelThreeHoldsItsMoversAndTheDoorThePictureOpens) {
+    const gen::LevelDesign level = gen::BuildLevel3();
+    ASSERT_EQ(level.rooms.size(), 3u);
+    std::map<int, int> count;
+    for (const gen::LevelRoom& room : level.rooms)
+        for (const auto& a : room.actors) ++count[a->GetType()];
+    for (int type : {TypeSlidingPlatform, TypeTimedBlock, TypeSpringboard, TypePushableBlock, TypeMovingBlock,
+                     TypeHangingBar, TypeSavePoint, TypeExamineObject, TypeLever})
+        EXPECT_GE(count[type], 1) << type;
+    EXPECT_GE(count[TypePit], 2);
+    ASSERT_GE(level.rooms[1].actors.size(), 32u);
+    EXPECT_EQ(level.rooms[1].actors[31]->GetType(), TypeSlidingDoor);
+}
+
+// Level 3's own rules, each refusing a level spoilt in one point.
+TEST(LevelChecker, LevelThreeRules) {
+    ASSERT_TRUE(gen::CheckLevel(gen::BuildLevel3(), GameCatalogue()).empty());
+    auto usable = [](gen::LevelDesign& l, int room, int actor) {
+        return static_cast<CUsableActor*>(l.rooms[room].actors[actor].get());
+    };
+    struct Case {
+        const char* what;
+        std::function<void(gen::LevelDesign&)> spoil;
+        const char* expected;
+    } const cases[] = {
+        {"the assembly opens a vine", [](gen::LevelDesign& l) {
+             l.rooms[1].actors[31] = gen::MakeVine(RECT{570, 55, 576, 90}, 0); }, "names nothing that opens"},
+        {"a hall too short for the assembly's link", [](gen::LevelDesign& l) { l.rooms[1].actors.resize(31); },
+         "names nothing that opens"},
+        {"a part missing", [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[2].actors[9].get())->SetName("Puzzle Piece"); },
+         "\"Puzzle Part 4\" is nowhere"},
+        {"the cabinet's lamp missing", [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[0].actors[7].get())->SetName("Torch"); }, "\"Lamp\" is nowhere"},
+        {"six menus", [](gen::LevelDesign& l) { l.menus.resize(6); }, "at least seven menus"},
+        {"the door's menu entry disabled", [](gen::LevelDesign& l) { l.menus[5][0].second = MenuItemDisabled; },
+         "menu 6"},
+        {"the clue with other digits", [&usable](gen::LevelDesign& l) {
+             usable(l, 0, 6)->SetText(std::string(gen::level3::kCodeClue) + "1 2 3 4 5."); }, "digits"},
+        {"the clue with four digits", [&usable](gen::LevelDesign& l) {
+             usable(l, 0, 6)->SetText(std::string(gen::level3::kCodeClue) + "4 7 2 9."); }, "digits"},
+        {"no clue", [&usable](gen::LevelDesign& l) { usable(l, 0, 6)->SetText("Nothing to read."); },
+         "no sign shows"},
+    };
+    for (const Case& c : cases) {
+        gen::LevelDesign level = gen::BuildLevel3();
+        c.spoil(level);
+        const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
+        EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": "
+                                                   << (problems.empty() ? "no problem found" : problems.front());
+    }
+    EXPECT_EQ(gen::level3::CodeText(), std::string(gen::level3::kCodeClue) + "4 7 2 9 6.");
 }
 
 TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {

@@ -165,7 +165,7 @@ TEST_F(AssemblyTest, APartWithoutItsItemIsNeitherPickedNorDrawn) {
     const auto withOne = Screen();
     ASSERT_EQ(bare.SetItemImage(0, puzzle.GetPartImage(0, 0)), 1);
     ASSERT_EQ(bare.DrawCloseUp(*gfx), 1);
-    EXPECT_TRUE(Same(Changed(withOne, Screen()), {400, 250, 500, 317})) << Show(Changed(withOne, Screen()));
+    EXPECT_TRUE(Same(Changed(withOne, Screen()), {400, 250, 511, 317})) << Show(Changed(withOne, Screen()));
     EXPECT_EQ(bare.SetItemImage(6, 1), 1) << "beyond the six parts: nothing kept";
     bare.ReleaseImages(*gfx);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -21,10 +22,6 @@
 #include "world/Hero.h"
 
 namespace {
-
-// TEMPORARY, while level 3 is rebuilt on its branch: the levels whose set-up
-// links name actors their level file does not hold yet.
-constexpr int kLevelsWithBrokenSetupLinks[] = {3};
 
 // An actor's own record, which holds what it keeps of itself.
 std::string RecordOf(CActor& actor) {
@@ -154,10 +151,7 @@ void ChangeTheLevel(harness::Harness& h) {
             for (int k = 0; k < usable->GetLinkRooms().GetCount(); ++k)
                 linked = linked && g.GetActor(*usable->GetLinkRooms().Get(k) - 1, *usable->GetLinkActors().Get(k) - 1);
             if (!linked) {
-                const bool known = std::find(std::begin(kLevelsWithBrokenSetupLinks),
-                                             std::end(kLevelsWithBrokenSetupLinks),
-                                             g.level) != std::end(kLevelsWithBrokenSetupLinks);
-                if (!known) ADD_FAILURE() << "room " << r << ": a type-" << type << " object links to a missing actor";
+                ADD_FAILURE() << "room " << r << ": a type-" << type << " object links to a missing actor";
                 continue;
             }
             g.TriggerLinkedActors(usable);

@@ -1,24 +1,251 @@
+#include <cctype>
+#include <iterator>
+#include <set>
+
 #include "actors/UsableActor.h"
+#include "objects/AssemblyPuzzle.h"
+#include "objects/CodedDoor.h"
+#include "objects/ExamineObject.h"
+#include "objects/Lever.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
+#include "objects/PushableBlock.h"
+#include "objects/RopeVariant.h"
+#include "objects/SavePoint.h"
+#include "objects/Shuttle.h"
+#include "objects/SlidingDoor.h"
+#include "objects/SlidingPlatform.h"
+#include "objects/Springboard.h"
 #include "objects/Teleporter.h"
+#include "objects/TimedBlock.h"
 #include "tools/Canvas.h"
+#include "tools/levels/Level3.h"
 #include "tools/levels/LevelParts.h"
 
-// Level 3.
+// Level 3: the six parts of a picture, each reached by one of the level's
+// movers, the coded door whose code is scratched on a wall, and the picture
+// put together in the hall, which opens the door to the exit.
+//
+// Room 1, the yard: the crate pushed under the shelf presses the lever that
+// covers the pit (part 1 beyond it); the lift rides up to the ledge of part 2
+// and the coded door, behind which the pad leads to the hall.
+// Room 2, the hall: the pad to the workshop, the cabinet the lamp lights up,
+// the ladder to the frame where the picture is put together (the set-up's
+// puzzle, actor 34), the save point and the door the picture opens (actor
+// 32) before the exit.
+// Room 3, the workshop: the springboard up to the first shelf (part 5), the
+// lever there slides the platform over to the second (part 3), the floor
+// lever shows the step up to the third (part 4), the bar carries the hero
+// over the pit to part 6 and back.
 namespace gen {
+namespace level3 {
 
-LevelDesign BuildLevel3() {
-    return PlannedLevel(3, 7,
-                        {{{Rgb(90, 60, 40), Rgb(200, 150, 100), Rgb(110, 70, 50), 31},
-                          {"Hamburger", 130}, {"Wrench", 220}, {"Battery", 0}, 280, 420, 480, 560, 445},
-                         {{Rgb(80, 50, 70), Rgb(190, 140, 160), Rgb(100, 80, 90), 32},
-                          {"Milk", 160}, {"Cable", 260}, {"Fuse", 0}, 330, 470, 120, 570, 0},
-                         {{Rgb(60, 40, 80), Rgb(160, 120, 200), Rgb(90, 70, 110), 33},
-                          {"Cake", 180}, {"Magnet", 280}, {"Spring", 0}, 360, 500, 140, 570, 0}});
+std::string CodeText() {
+    std::string digits;
+    for (int d : CCodedDoor::kCombination) {
+        if (!digits.empty()) digits += ' ';
+        digits += static_cast<char>('0' + d);
+    }
+    return std::string(kCodeClue) + digits + ".";
 }
 
-void CheckLevel3Rules(const LevelDesign&, Problems&) {}
+}  // namespace level3
 
-bool AddLevel3Pictures(Catalogue&) { return true; }
+namespace {
+
+using namespace level3;
+
+template <class T>
+std::unique_ptr<T> At(std::unique_ptr<T> actor, RECT r, const std::string& picture) {
+    actor->SetRect(r.left, r.top, r.right, r.bottom);
+    actor->SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    actor->SetImageName(picture);
+    return actor;
+}
+
+template <class T>
+std::unique_ptr<T> Mover(std::unique_ptr<T> actor, int16_t axis, int16_t direction, int16_t min, int16_t max) {
+    actor->SetMoveAxis(axis);
+    actor->SetDirection(direction);
+    actor->SetMoveRange(min, max);
+    return actor;
+}
+
+// A part lying on a floor or shelf whose top is `top`.
+std::unique_ptr<CPickupItem> Part(int part, int left, int top) {
+    const std::string name = CAssemblyPuzzle::PartItemName(part);
+    return MakeItem(name, "A part of a picture.", R(left, top - 22, left + 20, top - 2), PuzzlePieceName(name));
+}
+
+std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor) {
+    auto lever = At(std::make_unique<CLever>(), r, kLeverPicture);
+    lever->SetMenuIndex(static_cast<int16_t>(menu));
+    lever->SetOneShot(1);
+    lever->AddLink(linkRoom, linkActor);
+    return lever;
+}
+
+LevelRoom Yard() {
+    LevelRoom a = NewRoom(3, 1, {Rgb(90, 120, 160), Rgb(210, 190, 150), Rgb(120, 90, 60), 31});
+    a.walls = {R(0, kFloorTop, kPitLeft, 479), R(kPitLeft + kPitWidth, kFloorTop, 640, 479),
+               R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge};
+    a.Add(MakeSign(kSignSpot, kSignMenu,
+                   "Push the crate under the shelf: its lever covers the pit. The lift rides up to the door."));  // 1
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(70), "lv_milk.png"));                               // 2
+    a.Add(At(std::make_unique<CPushableBlock>(), kCrate, kCratePicture));                                 // 3
+    auto lever = FloorLever(kShelf.left + 10, 1, 5);                                                       // 4
+    static_cast<CUsableActor*>(lever.get())->SetOneShot(1);
+    a.Add(std::move(lever));
+    auto pit = At(std::make_unique<CPit>(), R(kPitLeft, kFloorTop, kPitLeft + kPitWidth, kFloorTop + 17),
+                  kPitPicture);                                                                            // 5
+    pit->SetSoundName("gravelfall.wav");
+    a.Add(std::move(pit));
+    a.Add(Part(0, 380, kFloorTop));                                                                        // 6
+    a.Add(MakeSign(R(415, 397, 450, 437), kClueMenu, CodeText()));                                         // 7
+    a.Add(MakeItem("Lamp", "An oil lamp, to light up dark corners.", OnFloor(455, 16, 20), "lv_lamp.png")); // 8
+    a.Add(Mover(At(std::make_unique<CMovingBlock>(), kLift, kLiftPicture), AxisVertical, 0,
+                kDoorLedge.top, kLift.bottom));                                                            // 9
+    a.Add(Part(1, 535, kDoorLedge.top));                                                                   // 10
+    a.Add(MakeTeleporter(kDoorPad, 2, 1));                                                                 // 11
+    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(580, 18), "lv_burger.png"));                      // 12
+    return a;
+}
+
+LevelRoom Hall() {
+    LevelRoom b = NewRoom(3, 2, {Rgb(60, 50, 90), Rgb(170, 140, 190), Rgb(100, 90, 110), 32});
+    b.walls.push_back(R(kHallLadder.left - 4, kHallLadder.top - 10, kHallLadder.right + 4, kHallLadder.top - 1));
+    b.walls.push_back(kAssemblyLedge);
+    b.Add(MakeDestination(60, kArrivalTop));                                                 // 1: from the yard
+    b.Add(MakeSign(R(100, 397, 135, 437), kSignMenu,
+                   "Bring all six parts up the ladder and put the picture together: it opens the door to the "
+                   "exit. Save at the blue crystal by the door."));                             // 2
+    auto point = At(std::make_unique<CSavePoint>(), kSavePointRect, "");                     // 3
+    point->SetMenuIndex(kSaveMenu);
+    b.Add(std::move(point));
+    b.Add(MakeTeleporter(PadAt(kWorkshopPadLeft), 3, 1));                                   // 4: to the workshop
+    b.Add(MakeDestination(kWorkshopPadLeft + 60, kArrivalTop));                              // 5: from the workshop
+    auto cabinet = At(std::make_unique<CExamineObject>(), kCabinet, kCabinetPicture);        // 6
+    cabinet->SetMenuIndex(kCabinetMenu);
+    cabinet->AddRequiredItem("Lamp");
+    cabinet->SetHasPicture(1);
+    cabinet->SetPictureName(kPlanPicture);
+    b.Add(std::move(cabinet));
+    b.Add(MakeLadder(kHallLadder));                                                          // 7
+    b.Add(MakeRope(R(395, 300, 401, kFloorTop - 1)));                                        // 8
+    b.Add(MakeItem("Cake", "A piece of cake.", R(385, 300, 401, 316), "lv_cake.png"));      // 9: atop the rope
+    b.Add(At(std::make_unique<CRopeVariant>(), CAssemblyPuzzle::kPuzzleRect, kFramePicture));  // 10
+    // 11..31: vines hanging from the beam.
+    for (int i = 0; b.actors.size() < kAssemblyDoorNumber - 1; ++i) {
+        const int left = 24 + 26 * i;
+        b.Add(MakeVine(R(left, 55, left + 6, 80 + (i * 37) % 60), 0));
+    }
+    b.Add(At(std::make_unique<CSlidingDoor>(), kExitDoor, kSlidingDoorPicture));             // 32
+    b.Add(MakeTeleporter(PadAt(kExitPadLeft), 0, 0));                                        // 33: the exit
+    return b;
+}
+
+LevelRoom Workshop() {
+    LevelRoom c = NewRoom(3, 3, {Rgb(50, 80, 70), Rgb(160, 200, 170), Rgb(90, 100, 80), 33});
+    c.walls = {R(0, kFloorTop, kBarPitLeft, 479), R(kBarPitLeft + kPitWidth, kFloorTop, 640, 479),
+               R(kBarPitLeft, kFloorTop + 18, kBarPitLeft + kPitWidth, 479), kShelf1, kShelf2, kShelf3};
+    c.Add(MakeDestination(60, kArrivalTop));                                                  // 1: from the hall
+    c.Add(MakeSign(R(18, 397, 53, 437), kSignMenu,
+                   "Bounce up to the shelf and pull its lever. The floor lever brings a step for a while. "
+                   "Hang from the bar to cross the pit."));                                   // 2
+    auto board = At(std::make_unique<CSpringboard>(), kSpringboard, kSpringPicture);          // 3
+    board->SetJumpHeight(kSpringHeight);
+    c.Add(std::move(board));
+    c.Add(MenuLever(R(kShelf1.left + 8, kShelf1.top - 18, kShelf1.left + 18, kShelf1.top), kLeverMenu, 3,
+                    5));                                                                      // 4
+    auto platform = At(std::make_unique<CSlidingPlatform>(), kShelf1, kSliderPicture);       // 5
+    c.Add(Mover(std::move(platform), AxisHorizontal, 1, static_cast<int16_t>(kShelf1.left),
+                static_cast<int16_t>(kShelf2.left)));
+    c.Add(Part(4, kShelf1.right - 24, kShelf1.top));                                          // 6
+    c.Add(Part(2, kShelf2.left + 25, kShelf2.top));                                           // 7
+    auto floorLever = FloorLever(kStepLeverLeft, 3, 9);                                       // 8
+    c.Add(std::move(floorLever));
+    auto step = At(std::make_unique<CTimedBlock>(), kStep, kStepPicture);                     // 9
+    step->SetHidden(1);
+    c.Add(std::move(step));
+    c.Add(Part(3, kShelf3.left + 20, kShelf3.top));                                           // 10
+    c.Add(At(std::make_unique<CPit>(), R(kBarPitLeft, kFloorTop, kBarPitLeft + kPitWidth, kFloorTop + 17),
+             kPitPicture));                                                                   // 11
+    c.Add(Mover(At(std::make_unique<CHangingBar>(), kBar, kBarPicture), AxisHorizontal, 1,
+                static_cast<int16_t>(kBar.left), kBarRangeEnd));                              // 12
+    c.Add(Part(5, 605, kFloorTop));                                                           // 13
+    c.Add(MakeTeleporter(PadAt(kBackPadLeft), 2, 5));                                         // 14: back to the hall
+    c.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(250), "lv_milk.png"));               // 15
+    return c;
+}
+
+}  // namespace
+
+LevelDesign BuildLevel3() {
+    LevelDesign level;
+    level.number = 3;
+    level.heroX = 40;
+    level.heroY = kHeroOnFloorY;
+    level.AddMenu({{"Use", MenuItemDisabled}, {"Read", MenuItemEnabled}});                       // 1: signs
+    level.AddMenu({{"Save the game", MenuItemEnabled}});                                         // 2
+    level.AddMenu({{"Pull the lever", MenuItemEnabled}});                                        // 3
+    level.AddMenu({{"Shine the lamp on it", MenuItemEnabled}, {"Look at the plan", MenuItemDisabled}});  // 4
+    level.AddMenu({{"Use", MenuItemDisabled}, {"Read the scratches", MenuItemEnabled}});         // 5
+    level.AddMenu({{"Enter the code", MenuItemEnabled}});                                        // 6: coded door
+    level.AddMenu({{"Put the picture together", MenuItemDisabled}});                             // 7: assembly
+    level.rooms.push_back(Yard());
+    level.rooms.push_back(Hall());
+    level.rooms.push_back(Workshop());
+    return level;
+}
+
+namespace {
+
+const CUsableActor* Usable(const CActor* a) { return dynamic_cast<const CUsableActor*>(a); }
+
+// The five digits of a text, in order; fewer or more when it holds others.
+std::vector<int> DigitsOf(const std::string& text) {
+    std::vector<int> digits;
+    for (char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c))) digits.push_back(c - '0');
+    return digits;
+}
+
+}  // namespace
+
+void CheckLevel3Rules(const LevelDesign& level, Problems& problems) {
+    if (level.menus.size() < 7) problems.push_back("level 3 needs at least seven menus (the set-up's 6 and 7)");
+    const int doorMenu = CCodedDoor::kMenuNumber;
+    if (static_cast<int>(level.menus.size()) >= doorMenu &&
+        (level.menus[doorMenu - 1].empty() || level.menus[doorMenu - 1][0].second != MenuItemEnabled))
+        problems.push_back("menu 6 must open the coded door from its enabled first entry");
+
+    const CActor* opened = FileActor(level, CAssemblyPuzzle::kLinkRoom, CAssemblyPuzzle::kLinkActor);
+    if (opened == nullptr || (opened->GetType() != TypeSlidingDoor && opened->GetType() != TypeSwingGate))
+        problems.push_back("the assembly's link (room 2, actor 32) names nothing that opens");
+
+    // Every item an object asks for lies somewhere in the level.
+    std::set<std::string> items;
+    std::vector<std::string> required;
+    for (int i = 0; i < CAssemblyPuzzle::kParts; ++i) required.push_back(CAssemblyPuzzle::PartItemName(i));
+    const std::vector<int> code(std::begin(CCodedDoor::kCombination), std::end(CCodedDoor::kCombination));
+    bool clueFound = false;
+    for (const LevelRoom& room : level.rooms) {
+        for (const auto& a : room.actors) {
+            if (const CPickupItem* item = CPickupItem::FromActor(a.get())) items.insert(item->GetName());
+            const CUsableActor* usable = Usable(a.get());
+            if (usable == nullptr) continue;
+            for (const std::string* name : const_cast<CUsableActor*>(usable)->GetRequiredItems())
+                required.push_back(*name);
+            const std::string& text = usable->GetText();
+            if (text.rfind(kCodeClue, 0) == 0) {
+                clueFound = true;
+                if (DigitsOf(text) != code) problems.push_back("the code clue's digits are not the coded door's");
+            }
+        }
+    }
+    for (const std::string& name : required)
+        if (!items.count(name)) problems.push_back("the required item \"" + name + "\" is nowhere in the level");
+    if (!clueFound) problems.push_back("no sign shows the coded door's code");
+}
 
 }  // namespace gen

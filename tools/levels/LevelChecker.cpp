@@ -63,24 +63,6 @@ constexpr RECT kPlayField{17, 55, 629, 463};
 // one row lower.
 constexpr int kLowestFloor = kPlayField.bottom + 1;
 
-// The rules every level is held to that the level as it stands does not keep
-// yet. TEMPORARY: levels 2 to 5 are being rebuilt to these rules; the rows go
-// when the new levels land.
-enum class Rule { TextPresent, FloorsAgree, ItemsUsed };
-struct Exemption {
-    int level;
-    Rule rule;
-};
-constexpr Exemption kTemporaryExemptions[] = {
-    {3, Rule::ItemsUsed},
-};
-
-bool Exempt(int level, Rule rule) {
-    for (const Exemption& e : kTemporaryExemptions)
-        if (e.level == level && e.rule == rule) return true;
-    return false;
-}
-
 bool IsFood(const std::string& name) {
     const std::string n = Lower(name);
     return n == "milk" || n == "cake" || n == "hamburger";
@@ -122,10 +104,9 @@ public:
         CheckHead();
         for (std::size_t r = 0; r < level_.rooms.size(); ++r) CheckRoom(static_cast<int>(r));
         if (!hasExit_) Problem("no teleporter without links: the level has no exit");
-        if (!Exempt(level_.number, Rule::TextPresent)) CheckTexts();
-        if (!Exempt(level_.number, Rule::FloorsAgree))
-            for (std::size_t r = 0; r < level_.rooms.size(); ++r) CheckFloors(static_cast<int>(r));
-        if (!Exempt(level_.number, Rule::ItemsUsed)) CheckItemsUsed();
+        CheckTexts();
+        for (std::size_t r = 0; r < level_.rooms.size(); ++r) CheckFloors(static_cast<int>(r));
+        CheckItemsUsed();
         return problems_;
     }
 

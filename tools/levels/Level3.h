@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "tools/levels/LevelParts.h"
+
+// Where level 3's things stand, for its builder, its pictures and its play
+// script. Rooms 1 to 3 are the yard, the hall and the workshop.
+namespace gen::level3 {
+
+// Menus.
+inline constexpr int kSignMenu = 1;
+inline constexpr int kSaveMenu = 2;
+inline constexpr int kLeverMenu = 3;
+inline constexpr int kCabinetMenu = 4;
+inline constexpr int kClueMenu = 5;
+
+// The yard: the crate, the shelf it is pushed under (with the lever there),
+// the pit the lever covers, the lift up to the ledge of the coded door and
+// the pad behind the door.
+inline constexpr RECT kCrate{95, 419, 125, 437};
+inline constexpr RECT kShelf{200, 410, 240, 418};
+inline constexpr int kPitLeft = 290;
+inline constexpr int kPitWidth = 60;
+inline constexpr RECT kLift{470, 427, 520, 437};
+inline constexpr RECT kDoorLedge{520, 107, 629, 117};
+inline constexpr RECT kDoorPad{596, 66, 629, 107};
+
+// The hall.
+inline constexpr RECT kSavePointRect{490, 398, 530, 437};
+inline constexpr int kWorkshopPadLeft = 220;
+inline constexpr RECT kCabinet{340, 397, 370, 437};
+// The ladder reaches a little under the ledge, so the hero steps onto it from
+// the ledge and climbs down.
+inline constexpr RECT kHallLadder{430, 280, 465, 437};
+inline constexpr RECT kAssemblyLedge{461, 311, 560, 321};
+inline constexpr RECT kExitDoor{572, 380, 580, 437};
+inline constexpr int kExitPadLeft = 586;
+inline constexpr std::size_t kAssemblyDoorNumber = 32;
+
+// The workshop: the springboard up to the first shelf, the platform sliding
+// from it to the second, the floor lever and the step up to the third, the
+// bar over the pit.
+// The springboard's box is lower than its 25-pixel picture, so a jump from
+// its foot comes down wholly on it.
+inline constexpr RECT kSpringboard{90, 425, 130, 438};
+inline constexpr int kSpringHeight = 90;
+inline constexpr RECT kShelf1{170, 372, 235, 382};
+inline constexpr RECT kShelf2{300, 372, 365, 382};
+inline constexpr RECT kShelf3{425, 380, 470, 390};
+inline constexpr int kStepLeverLeft = 370;
+inline constexpr RECT kStep{400, 408, 440, 437};
+inline constexpr int kBarPitLeft = 520;
+// Out of reach from the third shelf, caught from the floor beside the pit.
+inline constexpr RECT kBar{495, 370, 535, 378};
+inline constexpr int kBarRangeEnd = 615;
+inline constexpr int kBackPadLeft = 150;
+
+// Pictures of the level's own objects.
+inline constexpr const char* kCratePicture = "l3_crate.png";
+inline constexpr const char* kPitPicture = "l3_pit.png";
+inline constexpr const char* kLiftPicture = "l3_lift.png";
+inline constexpr const char* kCabinetPicture = "l3_cabinet.png";
+inline constexpr const char* kPlanPicture = "l3_plan.png";
+inline constexpr const char* kSpringPicture = "l3_spring.png";
+inline constexpr const char* kSliderPicture = "l3_slider.png";
+inline constexpr const char* kStepPicture = "l3_step.png";
+inline constexpr const char* kBarPicture = "l3_bar.png";
+// The empty frame where the picture is put together (the puzzle itself has
+// no picture in the room).
+inline constexpr const char* kFramePicture = "l3_frame.png";
+
+// The sign with the door's code begins so; the digits follow.
+inline constexpr const char* kCodeClue = "Scratched into the wall: the door code is ";
+// Its whole text, the digits taken from the coded door itself.
+std::string CodeText();
+
+}  // namespace gen::level3
