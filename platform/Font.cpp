@@ -232,11 +232,23 @@ void Font::Render(std::string_view text, int x, int y, const std::function<void(
 }
 
 void Font::Draw(Surface16& target, int x, int y, std::string_view text, COLORREF colour) const {
+    // Walk's pixels, glyph by glyph, clipped once per glyph and written
+    // without a branch per pixel (glyph bits mispredict).
     const uint16_t value = Rgb565FromColorRef(colour);
-    const int w = target.Width(), h = target.Height();
-    Walk(text, x, y, [&](int px, int py) {
-        if (px >= 0 && py >= 0 && px < w && py < h) target.SetPixel(px, py, value);
-    });
+    const int64_t w = target.Width(), h = target.Height();
+    int64_t pen = x;
+    for (unsigned char c : text) {
+        const Glyph& g = glyphs[c];
+        const int64_t left = pen + g.left, top = static_cast<int64_t>(y) + g.top;
+        const int64_t x0 = std::max<int64_t>(0, -left), x1 = std::min<int64_t>(g.width, w - left);
+        const int64_t y0 = std::max<int64_t>(0, -top), y1 = std::min<int64_t>(g.height, h - top);
+        for (int64_t gy = y0; gy < y1; ++gy) {
+            const uint8_t* __restrict bits = g.bits.data() + gy * g.width + x0;
+            uint16_t* __restrict out = target.Row(static_cast<int>(top + gy)) + (left + x0);
+            for (int64_t i = 0; i < x1 - x0; ++i) out[i] = bits[i] ? value : out[i];
+        }
+        pen += g.advance;
+    }
 }
 
 Font::Mask Font::RenderMask(std::string_view text) const {
