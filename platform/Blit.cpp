@@ -19,8 +19,8 @@ bool Inside(const RECT& r, int w, int h) { return r.left >= 0 && r.top >= 0 && r
 
 // A keyed copy: every pixel tested, a vector of them at a time, with no
 // branch on the pixels (sprite edges would mispredict). That measured
-// faster than copying runs of opaque pixels found in advance, so nothing is
-// cached per picture. Each row's last vector overlaps the one before: it is
+// faster than copying runs of opaque pixels found in advance; only the
+// transparent margins are skipped (Surface16::OpaqueBounds). Each row's last vector overlaps the one before: it is
 // loaded before any store of the row and stored last, so the overlapped
 // pixels get the same value twice and no load waits on a partial store.
 using KeyedRows = void (*)(uint16_t* out, int outPitch, const uint16_t* in, int inPitch, int n, int rows,
@@ -191,12 +191,22 @@ bool Blt(Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* 
         Stretch(dst, d, v, src, s, key);
         return true;
     }
+    if (key) {
+        // Only the part of the picture that has opaque pixels, in target
+        // coordinates.
+        const RECT& b = src.OpaqueBounds(*key);
+        const int64_t dx = static_cast<int64_t>(d.left) - s.left, dy = static_cast<int64_t>(d.top) - s.top;
+        const int64_t left = std::max<int64_t>(v.left, b.left + dx), top = std::max<int64_t>(v.top, b.top + dy);
+        const int64_t right = std::min<int64_t>(v.right, b.right + dx), bottom = std::min<int64_t>(v.bottom, b.bottom + dy);
+        if (left < right && top < bottom)
+            KeyedCopy(dst.Row(static_cast<int>(top)) + left, dst.Pitch(), src.Row(static_cast<int>(top - dy)) + (left - dx),
+                      src.Pitch(), static_cast<int>(right - left), static_cast<int>(bottom - top), *key);
+        return true;
+    }
     const int n = v.right - v.left, rows = v.bottom - v.top;
     uint16_t* const out = dst.Row(v.top) + v.left;
     const uint16_t* const in = src.Row(s.top + (v.top - d.top)) + s.left + (v.left - d.left);
-    if (key) {
-        KeyedCopy(out, dst.Pitch(), in, src.Pitch(), n, rows, *key);
-    } else if (n == src.Width() && n == dst.Width()) {
+    if (n == src.Width() && n == dst.Width()) {
         // Whole rows on both sides: one block.
         std::memcpy(out, in, static_cast<size_t>(n) * rows * sizeof(uint16_t));
     } else {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,5 +149,71 @@ TEST_P(BlitPaths, DrawWhatThePlainBlitDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BlitPaths, ::testing::ValuesIn(AllCases()));
+
+// A keyed picture is drawn into after it was blitted: the next keyed blit
+// follows the new pixels, however they were written, also outside the
+// opaque part found before.
+TEST(OpaqueBounds, FollowWritesToThePicture) {
+    const std::vector<std::pair<const char*, std::function<void(Surface16&)>>> writes = {
+        {"SetPixel", [](Surface16& p) {
+             p.SetPixel(0, 0, 0x0123);  // a key corner turns opaque
+             p.SetPixel(17, 17, kKey);
+         }},
+        {"Row", [](Surface16& p) { std::fill(p.Row(33), p.Row(33) + 34, 0x0456); }},
+        {"Fill", [](Surface16& p) {
+             const RECT r{0, 30, 10, 34};
+             p.Fill(&r, 0x4321);
+         }},
+        {"Blt into it", [](Surface16& p) {
+             auto patch = Surface16::Create(6, 6);
+             patch->Fill(nullptr, 0x0999);
+             const RECT r{28, 0, 34, 6};
+             plat::Blt(p, &r, *patch, nullptr);
+         }},
+        {"DrawPicture", [](Surface16& p) {
+             plat::Picture picture(4, 4, plat::Argb(10, 20, 30));
+             p.DrawPicture(picture, RECT{0, 0, 4, 4}, 30, 30);
+         }},
+        {"CopyFrom", [](Surface16& p) {
+             auto other = Surface16::Create(34, 34);
+             other->Fill(nullptr, 0x0777);
+             p.CopyFrom(*other);
+         }},
+    };
+    for (const auto& [how, write] : writes) {
+        SCOPED_TRACE(how);
+        auto picture = Draw(Sources()[0]);
+        auto fast = Surface16::Create(40, 40);
+        auto plain = Surface16::Create(40, 40);
+        const uint16_t key = kKey;
+        const RECT d{2, 2, 36, 36};
+        plat::Blt(*fast, &d, *picture, nullptr, &key);
+        write(*picture);
+        fast->Fill(nullptr, 0x0F0F);
+        plain->Fill(nullptr, 0x0F0F);
+        plat::Blt(*fast, &d, *picture, nullptr, &key);
+        PlainBlt(*plain, d, *picture, picture->Bounds(), &key);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(fast->Pixel(x, y), plain->Pixel(x, y)) << x << "," << y;
+    }
+}
+
+std::array<int, 4> Sides(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+TEST(OpaqueBounds, FollowTheKey) {
+    // Key 1 at the ends, key 2 in the middle.
+    auto picture = Surface16::Create(5, 3);
+    picture->Fill(nullptr, 1);
+    picture->SetPixel(2, 1, 2);
+    EXPECT_EQ(Sides(picture->OpaqueBounds(1)), (std::array<int, 4>{2, 1, 3, 2}));
+    EXPECT_EQ(Sides(picture->OpaqueBounds(2)), (std::array<int, 4>{0, 0, 5, 3}));
+    picture->Fill(nullptr, 2);
+    EXPECT_EQ(Sides(picture->OpaqueBounds(2)), (std::array<int, 4>{0, 0, 0, 0}));
+    auto dst = Surface16::Create(5, 3);
+    dst->Fill(nullptr, 9);
+    const uint16_t two = 2;
+    EXPECT_TRUE(plat::Blt(*dst, nullptr, *picture, nullptr, &two));  // all key: nothing to copy, but nothing wrong
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(dst->Pixel(x, 1), 9);
+}
 
 }  // namespace
