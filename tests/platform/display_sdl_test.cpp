@@ -69,6 +69,42 @@ TEST_F(DummyVideoFrameSized, ShowsEverySixteenBitValueAsTheReferenceWidensIt) {
             << "at " << i % 640 << "," << i / 640;
 }
 
+// Wider than 4:3: the frame leaves bars at the sides.
+class DummyVideoWide : public DummyVideo {
+protected:
+    int WindowWidth() const override { return 1000; }
+    int WindowHeight() const override { return 480; }
+};
+
+TEST_F(DummyVideoFrameSized, AFrameFillingTheWindowNeedsNoClear) {
+    auto display = plat::SdlDisplay::Create(window, 640, 480);
+    ASSERT_TRUE(display);
+    EXPECT_TRUE(plat::FrameCoversOutput(SDL_GetRenderer(window), 640, 480));
+}
+
+TEST_F(DummyVideoWide, BarsStayBlack) {
+    auto display = plat::SdlDisplay::Create(window, 640, 480);
+    ASSERT_TRUE(display);
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    EXPECT_FALSE(plat::FrameCoversOutput(renderer, 640, 480));
+    // The whole window white first, so only a clear makes the bars black.
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    auto frame = plat::Surface16::Create(640, 480);
+    frame->Fill(nullptr, 0xFFFF);
+    ASSERT_TRUE(display->Present(*frame));
+    // Read the whole output: the logical size would otherwise hide the bars.
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_RenderSetViewport(renderer, nullptr);
+    std::vector<uint32_t> shown(1000 * 480);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(), 1000 * 4), 0)
+        << SDL_GetError();
+    EXPECT_EQ(shown[240 * 1000 + 10] & 0xFFFFFF, 0u);        // left bar
+    EXPECT_EQ(shown[240 * 1000 + 990] & 0xFFFFFF, 0u);       // right bar
+    EXPECT_EQ(shown[240 * 1000 + 500] & 0xFFFFFF, 0xFFFFFFu);  // the frame
+}
+
 TEST(SdlDisplay, NoWindowNoDisplay) { EXPECT_FALSE(plat::SdlDisplay::Create(nullptr, 640, 480)); }
 
 }  // namespace
