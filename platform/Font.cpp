@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include <ft2build.h>
@@ -144,6 +145,7 @@ std::unique_ptr<Font> Font::CreateFixed() {
             }
         }
     }
+    for (Glyph& g : font->glyphs) MakeMasks(g);
     return font;
 }
 
@@ -200,6 +202,7 @@ std::unique_ptr<Font> Font::CreateFromFile(const std::string& path, int maxLineH
     for (int code = 128; code < 256; ++code)
         if (font->glyphs[static_cast<size_t>(code)].advance == 0 && code >= 160)
             font->glyphs[static_cast<size_t>(code)].advance = font->glyphs[' '].advance;
+    for (Glyph& g : font->glyphs) MakeMasks(g);
     return font;
 }
 
@@ -231,12 +234,50 @@ void Font::Render(std::string_view text, int x, int y, const std::function<void(
     Walk(text, x, y, plot);
 }
 
+void Font::MakeMasks(Glyph& g) {
+    g.steps = (g.width + 7) / 8;
+    g.masks.assign(static_cast<size_t>(g.steps) * 8 * g.height, 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.bits[static_cast<size_t>(y * g.width + x)]) g.masks[static_cast<size_t>((y * g.steps * 8) + x)] = 0xFFFF;
+}
+
 void Font::Draw(Surface16& target, int x, int y, std::string_view text, COLORREF colour) const {
+    // Walk's pixels, glyph by glyph, without a branch per pixel (glyph bits
+    // mispredict): a glyph whose padded box lies inside the target is
+    // written eight pixels a step (the padding writes back what it read);
+    // one at an edge is clipped pixel by pixel.
     const uint16_t value = Rgb565FromColorRef(colour);
-    const int w = target.Width(), h = target.Height();
-    Walk(text, x, y, [&](int px, int py) {
-        if (px >= 0 && py >= 0 && px < w && py < h) target.SetPixel(px, py, value);
-    });
+    const int64_t w = target.Width(), h = target.Height();
+    int64_t pen = x;
+    for (unsigned char c : text) {
+        const Glyph& g = glyphs[c];
+        const int64_t left = pen + g.left, top = static_cast<int64_t>(y) + g.top;
+        pen += g.advance;
+        if (g.width <= 0 || g.height <= 0) continue;
+        if (left >= 0 && top >= 0 && left + g.steps * 8 <= w && top + g.height <= h) {
+            const uint16_t* mask = g.masks.data();
+            for (int gy = 0; gy < g.height; ++gy) {
+                uint16_t* out = target.Row(static_cast<int>(top + gy)) + left;
+                for (int step = 0; step < g.steps; ++step, out += 8, mask += 8) {
+                    // Through local copies, which alias nothing, so the step becomes one vector.
+                    uint16_t o[8], m[8];
+                    std::memcpy(o, out, sizeof o);
+                    std::memcpy(m, mask, sizeof m);
+                    for (int i = 0; i < 8; ++i) o[i] = static_cast<uint16_t>((o[i] & ~m[i]) | (value & m[i]));
+                    std::memcpy(out, o, sizeof o);
+                }
+            }
+            continue;
+        }
+        const int64_t x0 = std::max<int64_t>(0, -left), x1 = std::min<int64_t>(g.width, w - left);
+        const int64_t y0 = std::max<int64_t>(0, -top), y1 = std::min<int64_t>(g.height, h - top);
+        for (int64_t gy = y0; gy < y1; ++gy) {
+            const uint8_t* bits = g.bits.data() + gy * g.width + x0;
+            uint16_t* out = target.Row(static_cast<int>(top + gy)) + (left + x0);
+            for (int64_t i = 0; i < x1 - x0; ++i) out[i] = bits[i] ? value : out[i];
+        }
+    }
 }
 
 Font::Mask Font::RenderMask(std::string_view text) const {

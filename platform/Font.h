@@ -55,7 +55,12 @@ private:
         int width = 0;
         int height = 0;
         std::vector<uint8_t> bits;  // width x height, 0 or 1
+        // The bits as pixel masks (0 or 0xFFFF), rows padded to a whole
+        // number of eight-pixel steps: Draw writes a step at once.
+        int steps = 0;
+        std::vector<uint16_t> masks;
     };
+    static void MakeMasks(Glyph& g);
 
     Font() = default;
     template <class Plot>

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/PresentConvert.h"
+
 namespace plat {
 
 SdlDisplay::SdlDisplay(SDL_Window* window, int w, int h) : width(w), height(h) {
@@ -13,8 +15,7 @@ SdlDisplay::SdlDisplay(SDL_Window* window, int w, int h) : width(w), height(h) {
     if (renderer == nullptr) return;
     // Logical size keeps the aspect ratio: black bars where the screen is wider.
     SDL_RenderSetLogicalSize(renderer, w, h);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (texture != nullptr) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    texture = CreateFrameTexture(renderer, window, w, h, &layout);
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -30,26 +31,20 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(SDL_Window* window, int w, int h)
 
 bool SdlDisplay::Present(const Surface16& frame) {
     if (!Ok() || frame.Width() != width || frame.Height() != height) return false;
-    if (SDL_UpdateTexture(texture, nullptr, frame.Row(0), frame.Pitch() * static_cast<int>(sizeof(uint16_t))) != 0)
-        return false;
+    if (!UploadFrame(texture, layout, frame)) return false;
     Show();
     return true;
 }
 
 void SdlDisplay::Clear() {
     if (!Ok()) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < height; ++y) SDL_memset(static_cast<uint8_t*>(pixels) + y * pitch, 0, width * 2);
-        SDL_UnlockTexture(texture);
-    }
+    UploadBlack(texture, layout, width, height);
     Show();
 }
 
 void SdlDisplay::Show() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!FrameCoversOutput(renderer, width, height)) SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     Pace();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Display.h"
+#include "platform/PresentConvert.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -12,7 +13,8 @@ struct SDL_Texture;
 namespace plat {
 
 // The screen on an SDL window (the borderless full-screen-desktop window the
-// window module makes): one RGB565 streaming texture, nearest-pixel scaling,
+// window module makes): one streaming texture in the window's 32-bit format,
+// into which each frame is converted once, nearest-pixel scaling,
 // letterboxed, vsync, and paced to at most 60 presents a second where vsync
 // is missing or faster.
 class SdlDisplay : public Display {
@@ -31,6 +33,8 @@ public:
     int Height() const override { return height; }
     bool Present(const Surface16& frame) override;
     void Clear() override;
+    // The pixel layout of the frame's texture.
+    const Pixel32Layout& TextureLayout() const { return layout; }
 
 private:
     void Show();
@@ -38,6 +42,7 @@ private:
 
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    Pixel32Layout layout;
     int width;
     int height;
     uint64_t nextPresent = 0;  // performance-counter ticks

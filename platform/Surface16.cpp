@@ -27,6 +27,7 @@ void Surface16::Fill(const RECT* rect, uint16_t value) {
 
 void Surface16::CopyFrom(const Surface16& other) {
     if (other.width != width || other.height != height) return;
+    ++writes;
     std::memcpy(pixels.get(), other.pixels.get(), static_cast<size_t>(width) * height * sizeof(uint16_t));
 }
 
@@ -55,6 +56,24 @@ void Surface16::DrawPicture(const Picture& picture, const RECT& src, int x, int 
         uint16_t* out = Row(dy + row - s.top) + dx;
         for (int i = 0; i < s.right - s.left; ++i) out[i] = Rgb565FromArgb(in[i]);
     }
+}
+
+const RECT& Surface16::OpaqueBounds(uint16_t key) const {
+    if (boundsWrites == writes && boundsKey == key) return bounds;
+    RECT b{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const uint16_t* row = Row(y);
+        int left = 0;
+        while (left < width && row[left] == key) ++left;
+        if (left == width) continue;
+        int right = width;
+        while (row[right - 1] == key) --right;
+        b = RECT{std::min(b.left, left), std::min(b.top, y), std::max(b.right, right), y + 1};
+    }
+    bounds = b.left < b.right ? b : RECT{0, 0, 0, 0};
+    boundsKey = key;
+    boundsWrites = writes;
+    return bounds;
 }
 
 }  // namespace plat

@@ -25,6 +25,10 @@ constexpr uint32_t ArgbFromRgb565(uint16_t v) {
 
 // An off-screen picture of 16-bit RGB565 pixels. Rows are contiguous; new
 // surfaces are zero-filled (black).
+//
+// Every non-const access counts as a write and drops what was found about
+// the pixels (OpaqueBounds), so write through a row pointer only until the
+// surface is next blitted from, never through one kept from before.
 class Surface16 {
 public:
     // Null when the size is not positive, above kMaxPictureSide, or cannot be had.
@@ -37,7 +41,10 @@ public:
     int Height() const { return height; }
     // Pixels from one row to the next.
     int Pitch() const { return width; }
-    uint16_t* Row(int y) { return pixels.get() + static_cast<size_t>(y) * width; }
+    uint16_t* Row(int y) {
+        ++writes;
+        return pixels.get() + static_cast<size_t>(y) * width;
+    }
     const uint16_t* Row(int y) const { return pixels.get() + static_cast<size_t>(y) * width; }
     uint16_t Pixel(int x, int y) const { return Row(y)[x]; }
     void SetPixel(int x, int y, uint16_t v) { Row(y)[x] = v; }
@@ -51,12 +58,22 @@ public:
     // Draws the part src of a picture 1:1 at (x, y), clipped on both sides.
     void DrawPicture(const Picture& picture, const RECT& src, int x, int y);
 
+    // The smallest rectangle holding every pixel that is not key (empty when
+    // all are), so keyed blits skip transparent margins. Found when first
+    // asked for and again after a write or for another key.
+    const RECT& OpaqueBounds(uint16_t key) const;
+
 private:
     Surface16(int w, int h, std::unique_ptr<uint16_t[]> p) : width(w), height(h), pixels(std::move(p)) {}
 
     int width;
     int height;
     std::unique_ptr<uint16_t[]> pixels;
+    uint64_t writes = 0;
+    // OpaqueBounds' answer, valid while boundsWrites == writes for boundsKey.
+    mutable RECT bounds{};
+    mutable uint64_t boundsWrites = ~uint64_t{0};
+    mutable uint16_t boundsKey = 0;
 };
 
 }  // namespace plat

@@ -82,4 +82,31 @@ TEST(DefaultFont, DejaVuLineFitsSixteenPixelsWithoutKerning) {
     ASSERT_TRUE(Font::CreateDefault());
 }
 
+// Draw writes exactly the pixels Render plots, clipped: inside the target
+// (eight pixels a step), at every edge (pixel by pixel), and where only the
+// padding of a glyph's last step would cross the right edge.
+TEST(Fonts, DrawSetsThePixelsRenderPlots) {
+    std::vector<std::unique_ptr<Font>> fonts;
+    fonts.push_back(Font::CreateFixed());
+    if (auto dejavu = Font::CreateFromFile(Font::kDefaultPath, 16)) fonts.push_back(std::move(dejavu));
+    const std::string text = "Mopsel {jQ} 0123 WWW |i| \xe4\xf6\xfc";
+    const POINT spots[] = {{5, 5}, {-7, -5}, {120, 30}, {-3, 33}, {0, 0}, {118, 0}, {119, 24}};
+    for (const auto& font : fonts) {
+        for (const POINT& at : spots) {
+            SCOPED_TRACE(::testing::Message() << (font->IsFixed() ? "fixed" : "dejavu") << " at " << at.x << "," << at.y);
+            constexpr int kW = 127, kH = 40;
+            auto drawn = plat::Surface16::Create(kW, kH);
+            drawn->Fill(nullptr, 0x1234);
+            font->Draw(*drawn, at.x, at.y, text, RGB(255, 0, 0));
+            std::vector<uint16_t> expected(kW * kH, 0x1234);
+            font->Render(text, at.x, at.y, [&](int x, int y) {
+                if (x >= 0 && y >= 0 && x < kW && y < kH) expected[static_cast<size_t>(y * kW + x)] = 0xF800;
+            });
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(drawn->Pixel(x, y), expected[static_cast<size_t>(y * kW + x)]) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace

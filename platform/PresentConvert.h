@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/Surface16.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace plat {
+
+// A 32-bit pixel as the screen stores it: the bit shift of each 8-bit
+// channel in the pixel's value; the fourth byte (alpha or unused) is 255.
+struct Pixel32Layout {
+    int redShift = 16;
+    int greenShift = 8;
+    int blueShift = 0;
+
+    friend bool operator==(const Pixel32Layout&, const Pixel32Layout&) = default;
+};
+
+// The pixel value of v (RGB565) in layout: channels widened as
+// ArgbFromRgb565 widens them.
+constexpr uint32_t Pixel32FromRgb565(uint16_t v, const Pixel32Layout& layout) {
+    const uint32_t argb = ArgbFromRgb565(v);
+    const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    const uint32_t rest = ~((0xFFu << layout.redShift) | (0xFFu << layout.greenShift) | (0xFFu << layout.blueShift));
+    return (r << layout.redShift) | (g << layout.greenShift) | (b << layout.blueShift) | rest;
+}
+
+// Converts n pixels; the vector path where the machine has one.
+void ConvertRgb565Row(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layout);
+// The whole frame into rows pitchBytes apart.
+void ConvertRgb565(const Surface16& frame, void* pixels, int pitchBytes, const Pixel32Layout& layout);
+
+// The layout of an SDL pixel format with 8-bit red, green and blue in a
+// 32-bit pixel, or nothing for any other format.
+std::optional<Pixel32Layout> LayoutOfSdlFormat(uint32_t format);
+
+// The frame's streaming texture, in the window's own 32-bit format when the
+// renderer takes it (else the renderer's first such format), so the frame is
+// converted once, here, and not again by SDL. Null when none can be made.
+SDL_Texture* CreateFrameTexture(SDL_Renderer* renderer, SDL_Window* window, int width, int height,
+                                Pixel32Layout* layout);
+// Converts the frame straight into the locked texture; false when it cannot
+// be locked.
+bool UploadFrame(SDL_Texture* texture, const Pixel32Layout& layout, const Surface16& frame);
+// Turns the texture black.
+bool UploadBlack(SDL_Texture* texture, const Pixel32Layout& layout, int width, int height);
+
+// Whether a width x height frame drawn over the renderer's viewport covers
+// all of its output, leaving no bars: then clearing first paints nothing
+// the frame does not paint over.
+bool FrameCoversOutput(SDL_Renderer* renderer, int width, int height);
+
+}  // namespace plat
