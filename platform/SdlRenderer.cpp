@@ -17,6 +17,10 @@ std::string Lower(std::string text) {
 }
 
 SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+    // Left to itself SDL shows a software window through a GL texture, on a
+    // machine without a GPU that is the costly rasteriser all over again:
+    // straight to the window system instead (X11 shared memory).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 

@@ -98,6 +98,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title) {
 SdlWindow::~SdlWindow() {
     RemoveStopHandlers();
     SDL_DestroyWindow(window);
+    SyncX11();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

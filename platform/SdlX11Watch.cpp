@@ -13,12 +13,15 @@ namespace {
 
 using ErrorHandler = int (*)(::Display*, XErrorEvent*);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+using Sync = int (*)(::Display*, int);
 
 SDL_Window* g_watched = nullptr;
 std::atomic<unsigned long> g_xid{0};
 std::atomic<bool> g_lost{false};
 ErrorHandler g_previous = nullptr;
 bool g_installed = false;
+::Display* g_display = nullptr;
+Sync g_sync = nullptr;
 
 // Runs inside Xlib: only plain data is touched here.
 extern "C" int OnXError(::Display* display, XErrorEvent* error) {
@@ -38,6 +41,7 @@ unsigned long CurrentXid() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(g_watched, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    g_display = info.info.x11.display;
     return static_cast<unsigned long>(info.info.x11.window);
 }
 
@@ -54,6 +58,7 @@ void WatchX11Window(SDL_Window* window) {
     void* xlib = SDL_LoadObject("libX11.so.6");
     if (xlib == nullptr) return;
     auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+    g_sync = reinterpret_cast<Sync>(SDL_LoadFunction(xlib, "XSync"));
     if (set == nullptr) return;
     // On top of SDL's own handler, which stays behind it for every other error.
     g_previous = set(OnXError);
@@ -72,10 +77,17 @@ bool X11WindowLost(const SDL_Event* event) {
     return g_lost.load();
 }
 
+void SyncX11() {
+    if (g_installed && g_display != nullptr && g_sync != nullptr) g_sync(g_display, 0);
+    g_watched = nullptr;
+    g_display = nullptr;
+}
+
 #else
 
 void WatchX11Window(SDL_Window*) {}
 bool X11WindowLost(const SDL_Event*) { return false; }
+void SyncX11() {}
 
 #endif
 

@@ -14,5 +14,9 @@ void WatchX11Window(SDL_Window* window);
 // True once the X server said the watched window is gone: its DestroyNotify
 // came (event, when it is one) or an X error named it.
 bool X11WindowLost(const SDL_Event* event);
+// Waits for the X server's answers to what was sent so far, so that errors
+// about a lost window still reach the watch (SDL gives Xlib's own handler
+// back when the video subsystem ends, and that one ends the process).
+void SyncX11();
 
 }  // namespace plat
