@@ -52,15 +52,22 @@ public:
         if (!acquired) return false;
         int x = 0;
         int y = 0;
-        const Uint32 mask = ReadPointer(&x, &y);
+        Uint32 mask = ReadPointer(&x, &y);
         *out = MouseState{};
+        SDL_Window* target = Target();
+        int w = 0;
+        int h = 0;
+        if (target != nullptr) SDL_GetWindowSize(target, &w, &h);
+        // A pointer elsewhere on the desktop (beside a 640 x 480 window) is
+        // not the game's.
+        if (SDL_GetMouseFocus() != target && (x < 0 || y < 0 || x >= w || y >= h)) {
+            mask = 0;
+            x = lastX;
+            y = lastY;
+        }
         if (x != lastX || y != lastY) {
             lastX = x;
             lastY = y;
-            SDL_Window* target = Target();
-            int w = 0;
-            int h = 0;
-            if (target != nullptr) SDL_GetWindowSize(target, &w, &h);
             const RECT box = LetterboxRect(w, h, pictureW, pictureH);
             if (box.right > box.left) {
                 const POINT p = PointInPicture(box, pictureW, pictureH, x, y);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace plat {
 
@@ -40,6 +42,15 @@ SDL_Renderer* AcceleratedRenderer(SDL_Window* window, int index) {
 }
 
 }  // namespace
+
+bool HasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
 
 RendererChoice ParseRendererChoice(const char* value) {
     RendererChoice choice;
@@ -100,6 +111,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererChoice& choice) {
         break;
     }
     case RendererChoice::Automatic: {
+        // Without a GPU device there is nothing to ask; with one, its GL may
+        // still turn out to draw on the CPU.
+        if (!HasGpuDevice()) break;
         const std::string gl = ProbeGlRenderer();
         if (!gl.empty() && !IsSoftwareRasterizer(gl)) renderer = AcceleratedRenderer(window, -1);
         break;

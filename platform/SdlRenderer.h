@@ -32,6 +32,9 @@ RendererChoice ParseRendererChoice(const char* value);
 // (llvmpipe, softpipe, swrast, SwiftShader, ...).
 bool IsSoftwareRasterizer(const std::string& glRenderer);
 
+// True when the machine has a GPU device node (/dev/dri, NVIDIA's own).
+bool HasGpuDevice();
+
 // What the machine's GL says it draws with; empty when no GL context can
 // be made. Needs the video subsystem.
 std::string ProbeGlRenderer();

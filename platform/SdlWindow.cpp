@@ -149,7 +149,11 @@ void SdlWindow::WaitEvent() {
 
 void SdlWindow::ShowMessageBox(const std::string& text, const std::string& caption) {
     WriteMessageBoxLine(text, caption);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window);
+    // The box needs the keyboard the full-screen window holds.
+    SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window) != 0)
+        std::fprintf(stderr, "No message box: %s\n", SDL_GetError());
+    if (fullscreen) SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
 }
 
 void SdlWindow::SetIcon(const Picture& icon) {

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 namespace xtest {
@@ -38,6 +40,15 @@ std::string FindXvfb() {
 }  // namespace
 
 XServer::XServer(int width, int height) {
+    // Libraries SDL loads and unloads again stay, so that the leak checker
+    // can still name what they keep (see the suppressions below).
+    for (const char* lib : {"libGL.so.1", "libGLX.so.0", "libGLX_mesa.so.0", "libGLdispatch.so.0", "libXext.so.6",
+                            "libXi.so.6", "libXrandr.so.2", "libXcursor.so.1", "libXfixes.so.3", "libXss.so.1",
+                            "libxkbcommon.so.0", "libXrender.so.1", "libXinerama.so.1", "libglapi.so.0",
+                            "libdrm.so.2", "libxcb-glx.so.0", "libxcb-dri2.so.0", "libxcb-dri3.so.0",
+                            "libxshmfence.so.1", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                            "/usr/lib/dri/swrast_dri.so", "/usr/lib64/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
     const std::string xvfb = FindXvfb();
     if (xvfb.empty()) {
         why = "no Xvfb on this machine (Debian: apt-get install xvfb)";
@@ -111,6 +122,17 @@ void XServer::Button(bool down) const {
     XFlush(D(display));
 }
 
+bool XServer::WindowSize(SDL_Window* window, int* width, int* height) const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(D(display), info.info.x11.window, &attributes)) return false;
+    *width = attributes.width;
+    *height = attributes.height;
+    return true;
+}
+
 void XServer::DestroyWindow(SDL_Window* window) const {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -120,3 +142,11 @@ void XServer::DestroyWindow(SDL_Window* window) const {
 }
 
 }  // namespace xtest
+
+// What the system's libraries behind SDL keep until the process ends (the
+// session bus, Mesa, Xlib) is theirs, not a leak of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libGLX_mesa.so\nleak:libGLX.so\nleak:libGL.so\n"
+           "leak:swrast_dri.so\nleak:libLLVM\nleak:libXi.so\nleak:libXext.so\nleak:libXrandr.so\n"
+           "leak:libXcursor.so\nleak:libxkbcommon.so\nleak:libglapi.so\nleak:libdrm.so\nleak:libxcb\n";
+}

@@ -129,6 +129,12 @@ void OnXServer::CoversTheScreenAndFollowsThePointer(int width, int height) {
     RunFrames(3);
     const RECT box = plat::LetterboxRect(width, height, 640, 480);
 
+    // The window as the X server has it, not as it was asked to be.
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(server->WindowSize(dynamic_cast<plat::SdlWindow*>(program->Window())->Handle(), &w, &h));
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
     auto* display = dynamic_cast<plat::SdlDisplay*>(game().graphics->GetDisplay());
     ASSERT_NE(display, nullptr);
     const RECT output = display->OutputRect();
@@ -188,6 +194,57 @@ TEST_F(OnXServer, AWindowDestroyedByAnotherProgramEndsTheGameTheOrdinaryWay) {
     EXPECT_FALSE(fs::exists(dir + "cache1"));
     EXPECT_FALSE(fs::exists(dir + "cache2"));
     program.reset();  // the window's end, with the X errors a dead window brings
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnXServer, ToggleFullscreenMakesA640x480WindowAndCoversTheScreenAgain) {
+    if (!Start(1024, 768)) GTEST_SKIP() << server->Why();
+    RunFrames(2);
+    auto* window = dynamic_cast<plat::SdlWindow*>(program->Window());
+    ASSERT_NE(window, nullptr);
+    const int images = game().graphics->GetImageCount();
+
+    ASSERT_EQ(game().ToggleFullscreen(), 1);
+    RunFrames(3);
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(server->WindowSize(window->Handle(), &w, &h));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    auto* display = dynamic_cast<plat::SdlDisplay*>(game().graphics->GetDisplay());
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->OutputRect().right, 640);
+    EXPECT_EQ(game().graphics->GetImageCount(), images);
+
+    ASSERT_EQ(game().ToggleFullscreen(), 1);
+    RunFrames(3);
+    ASSERT_TRUE(server->WindowSize(window->Handle(), &w, &h));
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    display = dynamic_cast<plat::SdlDisplay*>(game().graphics->GetDisplay());
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->OutputRect().right, 1024);
+    EXPECT_EQ(display->OutputRect().bottom, 768);
+    ExpectShown(plat::LetterboxRect(1024, 768, 640, 480), 324, 375);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XServerGl, AnXServerWithoutGpuHasAGlThatDrawsOnTheCpu) {
+    xtest::XServer server(640, 480);
+    if (!server.Ok()) GTEST_SKIP() << server.Why();
+    ::setenv("DISPLAY", server.Name().c_str(), 1);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const std::string gl = plat::ProbeGlRenderer();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (gl.empty()) GTEST_SKIP() << "no GL on this X server";
+    EXPECT_TRUE(plat::IsSoftwareRasterizer(gl)) << gl;
 }
 
 }  // namespace
