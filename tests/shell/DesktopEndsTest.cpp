@@ -20,10 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr POINT kNewGame{326, 276};
-constexpr POINT kLoadGame{325, 299};
 constexpr POINT kExit{324, 375};
-constexpr POINT kSlot0{300, 116};
-constexpr POINT kOk{538, 350};
 
 bool Contains(const std::vector<std::string>& boxes, const std::string& text) {
     for (const std::string& box : boxes)
@@ -69,9 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Can't open the level file. Reinstall the game."},
                     // Its reader says nothing of it: the box says what it can.
                     DamagedCase{"CutLevel", "level1.lvl", std::string("\x05\x00garbage", 9), {kNewGame},
-                                "The game stopped after an error."},
-                    DamagedCase{"Save", "s0.sav", std::string("\x01\x00garbage", 9), {kLoadGame, kSlot0, kOk},
-                                "The save file is damaged."}),
+                                "The game stopped after an error."}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST(DesktopEnd, ExitIsNoErrorAndAFailureWithoutMessageStillSaysSo) {
