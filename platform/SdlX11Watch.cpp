@@ -28,7 +28,8 @@ extern "C" int OnXError(::Display* display, XErrorEvent* error) {
     const unsigned long xid = g_xid.load();
     // Once the window is gone, whatever still names it (or what hung on it)
     // is a leftover of the same loss.
-    if (g_lost.load() || (xid != 0 && error->resourceid == xid)) {
+    const bool noWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (g_lost.load() || (noWindow && xid != 0 && error->resourceid == xid)) {
         g_lost = true;
         return 0;
     }
