@@ -20,19 +20,29 @@ int CGraphicsEngine::Init(plat::Window* win, int full, int w, int h, int bits) {
     height = h;
     bitsPerPixel = bits;
     windowRect = RECT{0, 0, w, h};
-    if (host == nullptr || window == nullptr) return 0;
+    if (host == nullptr || window == nullptr) {
+        lastError = "There is no window to draw in.";
+        return 0;
+    }
     return CreateDisplaySurfaces() == 0 ? 1 : 0;
 }
 
 int CGraphicsEngine::CreateDisplaySurfaces() {
     if (host == nullptr || window == nullptr) return 1;
-    // One picture of width x height fills the screen, windowed or not: the
-    // display scales and letterboxes it.
+    // Full screen: the window covers the screen it is on. Windowed: an
+    // ordinary window whose client area is the picture. Either way one
+    // picture of width x height is shown, scaled and letterboxed.
+    window->SetFullscreen(fullscreen != 0);
     backBufferRect = presentRect = RECT{0, 0, width, height};
     display = host->CreateDisplay(*window, width, height, bitsPerPixel);
-    if (!display) return 1;
-    backBuffer = plat::Surface16::Create(width, height);
+    if (!display) {
+        lastError = "The display cannot be made.";
+        return 1;
+    }
+    if (!backBuffer || backBuffer->Width() != width || backBuffer->Height() != height)
+        backBuffer = plat::Surface16::Create(width, height);
     if (!backBuffer) {
+        lastError = "There is no memory for the back buffer.";
         display.reset();
         return 2;
     }
@@ -40,8 +50,24 @@ int CGraphicsEngine::CreateDisplaySurfaces() {
     return 0;
 }
 
+int CGraphicsEngine::ToggleFullscreen() {
+    if (host == nullptr || window == nullptr) return 0;
+    // The images are our own surfaces, not the display's: only the display
+    // goes and comes back, in the other mode.
+    display.reset();
+    fullscreen = fullscreen ? 0 : 1;
+    if (CreateDisplaySurfaces() != 0) return 0;
+    Present();
+    return 1;
+}
+
 int CGraphicsEngine::Present() {
     if (display && backBuffer) display->Present(*backBuffer);
+    return 1;
+}
+
+int CGraphicsEngine::PaceFrame() {
+    if (display) display->WaitFrame();
     return 1;
 }
 
@@ -74,32 +100,48 @@ void CGraphicsEngine::ShowError(const char* text) const {
         plat::WriteMessageBoxLine(text, "Error");
 }
 
+void CGraphicsEngine::BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src,
+                                int keyed) {
+    if (record.GetSurface() == nullptr) return;
+    // Nothing drawn (a bad rectangle, or all of it off screen) is no failure.
+    if (keyed && record.IsKeyed()) {
+        uint16_t key = 0;
+        const plat::Surface16* source = record.KeyedSource(&key);
+        plat::Blt(target, dst, *source, src, &key);
+    } else {
+        plat::Blt(target, dst, *record.GetSurface(), src, nullptr);
+    }
+}
+
 int CGraphicsEngine::DrawImage(int id, const RECT* src, const RECT* dst, int keyed) {
     CImageSurface* record = FindImage(id);
     if (record == nullptr) {
+        lastError = "Can't find surface.";
         ShowError("Can't find surface.");
         return 0;
     }
-    if (!backBuffer || record->GetSurface() == nullptr) return 1;
-    const uint16_t key = record->GetColorKey();
-    // Nothing drawn (a bad rectangle, or all of it off screen) is no failure.
-    plat::Blt(*backBuffer, dst, *record->GetSurface(), src, (keyed && record->IsKeyed()) ? &key : nullptr);
+    if (backBuffer) BlitImage(*backBuffer, dst, *record, src, keyed);
     return 1;
 }
 
 int CGraphicsEngine::DrawText(std::string_view text, int x, int y, int target) {
+    return DrawTextOn(text, x, y, target, GetFont());
+}
+
+int CGraphicsEngine::DrawTextOn(std::string_view text, int x, int y, int target, const plat::Font* with) {
     plat::Surface16* surface = backBuffer.get();
     if (target != InvalidId) {
         CImageSurface* record = FindImage(target);
         surface = record ? record->GetSurface() : nullptr;
     }
-    if (surface == nullptr || !font) return 0;
-    font->Draw(*surface, x, y, text, textColor);
+    if (surface == nullptr || with == nullptr) return 0;
+    with->Draw(*surface, x, y, text, textColor);
     return 1;
 }
 
 SIZE& CGraphicsEngine::GetTextExtent(SIZE& size, std::string_view text) const {
-    size = font ? font->Extent(text) : SIZE{};
+    const plat::Font* current = GetFont();
+    size = current ? current->Extent(text) : SIZE{};
     return size;
 }
 

@@ -33,17 +33,28 @@ public:
 
     // ---- display ----
     // 1, or 0 when there is no platform or window, or the display or back
-    // buffer cannot be made.
+    // buffer cannot be made. fullscreen 0 makes the windowed variant: the
+    // window becomes an ordinary 640 x 480 one.
     int Init(plat::Window* window, int fullscreen, int width, int height, int bitsPerPixel);
-    // 0 when all went well, else the number of the step that failed.
+    // 0 when all went well, else the number of the step that failed. A back
+    // buffer made before is kept with its picture.
     int CreateDisplaySurfaces();
+    // Between the full-screen window and a 640 x 480 window: the display is
+    // made again in the other mode; every image and the back buffer stay.
+    // 1, or 0 when the display cannot be made again (the game then has none).
+    int ToggleFullscreen();
+    int IsFullscreen() const { return fullscreen; }
     int Present();
+    // For a frame that presents nothing: waits as long as a present would.
+    int PaceFrame();
     int ClearBackBuffer(uint32_t value);
     int ClearScreen();
     int Shutdown();
     void SetCacheDir(const std::string& path) { cacheDir = path; }
     void SetProgramDir(const std::string& path) { programDir = path; }
     const std::string& GetCacheDir() const { return cacheDir; }
+    // What went wrong last ("" when nothing has since construction).
+    const std::string& GetLastError() const { return lastError; }
 
     // ---- images ----
     // directory null: the picture comes through the image cache.
@@ -58,12 +69,29 @@ public:
     int GetImageWidth(int id) const;
     int GetImageHeight(int id) const;
     int SetColorKey(int id, COLORREF colour);
+    // Keys every pixel whose channels lie between low's and high's.
+    int SetColorKeyRange(int id, COLORREF low, COLORREF high);
+    // Frees the first image of that name (without regard to case); 0 when
+    // there is none.
+    int RemoveImageByName(const std::string& name);
+    // Fills rect of the image (null: all of it), clipped, with a colour.
+    int FillImage(int id, COLORREF colour, const RECT* rect = nullptr);
     int GetImageCount() const { return images.GetCount(); }
 
     // ---- drawing ----
     // src null: the whole image; dst null: the whole back buffer.
     int DrawImage(int id, const RECT* src, const RECT* dst, int keyed);
     int DrawText(std::string_view text, int x, int y, int target = InvalidId);
+    // Copies src of one image into dst of another as DrawImage does into the
+    // back buffer; 0 when either id names no image (also the same image twice).
+    int DrawImageToImage(int srcId, const RECT* src, int dstId, const RECT* dst, int keyed);
+    // DrawText in font, which stays selected only for this text.
+    int DrawTextWithFont(std::string_view text, int x, int y, const plat::Font& font, int target = InvalidId);
+    // DrawText and GetTextExtent use font from now on (the caller keeps it
+    // alive); answers the font in use before.
+    const plat::Font* SelectFont(const plat::Font* font);
+    // Back to the engine's own font.
+    void RestoreFont() { selectedFont = nullptr; }
     void SetTextColor(COLORREF colour) { textColor = colour; }
     COLORREF GetTextColor() const { return textColor; }
     SIZE& GetTextExtent(SIZE& size, std::string_view text) const;
@@ -81,7 +109,8 @@ public:
     // ---- for the screens and the tests ----
     plat::Surface16* GetBackBuffer() const { return backBuffer.get(); }
     plat::Display* GetDisplay() const { return display.get(); }
-    const plat::Font* GetFont() const { return font.get(); }
+    // The font text is drawn in now.
+    const plat::Font* GetFont() const { return selectedFont != nullptr ? selectedFont : font.get(); }
     void SetFont(std::unique_ptr<plat::Font> newFont);
 
 private:
@@ -90,6 +119,9 @@ private:
     // Loads name into record through the cache; false leaves no trace in the table.
     bool LoadThroughCache(CImageSurface& record, const std::string& name, int angle, bool rotated);
     bool Decode(CImageSurface& record, const std::string& path, int angle, bool rotated);
+    // A keyed or plain copy of record into target.
+    static void BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src, int keyed);
+    int DrawTextOn(std::string_view text, int x, int y, int target, const plat::Font* with);
 
     CPackFile imagePack;
     plat::Platform* host = nullptr;
@@ -108,4 +140,6 @@ private:
     std::string programDir;
     COLORREF textColor = 0;
     std::unique_ptr<plat::Font> font;
+    const plat::Font* selectedFont = nullptr;
+    std::string lastError;
 };

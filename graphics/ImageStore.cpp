@@ -88,9 +88,11 @@ int CGraphicsEngine::LoadImage(const char* directory, const std::string& name) {
     std::unique_ptr<CImageSurface> record(new (std::nothrow) CImageSurface);
     if (!record) return InvalidId;
     record->SetName(name);  // the fold of the hero's sheet goes by it
-    if (directory != nullptr) {
-        if (!CPackFile::IsSafeName(name) || !record->LoadFile(std::string(directory) + name, host)) return InvalidId;
-    } else if (!LoadThroughCache(*record, name, 0, false)) {
+    const bool loaded = directory != nullptr
+                            ? CPackFile::IsSafeName(name) && record->LoadFile(std::string(directory) + name, host)
+                            : LoadThroughCache(*record, name, 0, false);
+    if (!loaded) {
+        lastError = "Can't load " + name + ".";
         return InvalidId;
     }
     const int id = NextId();
@@ -103,9 +105,11 @@ int CGraphicsEngine::LoadImage(const char* directory, const std::string& name) {
 int CGraphicsEngine::LoadImageRotated(const char* directory, const std::string& name, int angle) {
     std::unique_ptr<CImageSurface> record(new (std::nothrow) CImageSurface);
     if (!record) return InvalidId;
-    if (directory != nullptr) {
-        if (!CPackFile::IsSafeName(name) || !record->LoadFileRotated(std::string(directory) + name, angle)) return InvalidId;
-    } else if (!LoadThroughCache(*record, name, angle, true)) {
+    const bool loaded = directory != nullptr
+                            ? CPackFile::IsSafeName(name) && record->LoadFileRotated(std::string(directory) + name, angle)
+                            : LoadThroughCache(*record, name, angle, true);
+    if (!loaded) {
+        lastError = "Can't load " + name + ".";
         return InvalidId;
     }
     record->SetName(name);

@@ -1,6 +1,9 @@
 #include "graphics/ImageSurface.h"
 
+#include <algorithm>
+
 #include "graphics/RotatableBitmap.h"
+#include "platform/Blit.h"
 #include "platform/Platform.h"
 #include "platform/PictureDecode.h"
 
@@ -65,6 +68,63 @@ uint32_t CImageSurface::ConvertColor(COLORREF colour) const {
 int CImageSurface::SetColorKey(COLORREF colour) {
     if (!surface) return 0;
     keyed = 1;
+    keyRange = false;
     colorKey = static_cast<uint16_t>(ConvertColor(colour));
+    return 1;
+}
+
+namespace {
+
+struct Channels565 {
+    int r, g, b;
+};
+
+Channels565 Split(uint16_t v) { return {(v >> 11) & 0x1F, (v >> 5) & 0x3F, v & 0x1F}; }
+
+uint16_t Join(const Channels565& c) { return static_cast<uint16_t>((c.r << 11) | (c.g << 5) | c.b); }
+
+bool InRange(uint16_t v, const Channels565& lo, const Channels565& hi) {
+    const Channels565 c = Split(v);
+    return lo.r <= c.r && c.r <= hi.r && lo.g <= c.g && c.g <= hi.g && lo.b <= c.b && c.b <= hi.b;
+}
+
+}  // namespace
+
+int CImageSurface::SetColorKeyRange(COLORREF low, COLORREF high) {
+    if (!surface) return 0;
+    const Channels565 a = Split(plat::Rgb565FromColorRef(low));
+    const Channels565 b = Split(plat::Rgb565FromColorRef(high));
+    keyed = 1;
+    keyRange = true;
+    colorKey = Join({std::min(a.r, b.r), std::min(a.g, b.g), std::min(a.b, b.b)});
+    keyHigh = Join({std::max(a.r, b.r), std::max(a.g, b.g), std::max(a.b, b.b)});
+    return 1;
+}
+
+const plat::Surface16* CImageSurface::KeyedSource(uint16_t* key) {
+    *key = colorKey;
+    if (!surface || !keyRange) return surface.get();
+    if (!keyedCopy || keyedCopy->Width() != surface->Width() || keyedCopy->Height() != surface->Height()) {
+        keyedCopy = plat::Surface16::Create(surface->Width(), surface->Height());
+        if (!keyedCopy) return surface.get();
+    }
+    // The low end lies in the range and no pixel outside it equals it, so
+    // one key does what the range does. Made at every draw: the surface may
+    // have been drawn on since.
+    const Channels565 lo = Split(colorKey), hi = Split(keyHigh);
+    for (int y = 0; y < surface->Height(); ++y) {
+        const uint16_t* in = surface->Row(y);
+        uint16_t* out = keyedCopy->Row(y);
+        for (int x = 0; x < surface->Width(); ++x) out[x] = InRange(in[x], lo, hi) ? colorKey : in[x];
+    }
+    return keyedCopy.get();
+}
+
+int CImageSurface::DrawBitmap(const plat::Picture& bitmap) {
+    if (!surface || bitmap.Empty()) return 0;
+    std::unique_ptr<plat::Surface16> picture = plat::Surface16::Create(bitmap.width, bitmap.height);
+    if (!picture) return 0;
+    picture->DrawPicture(bitmap, RECT{0, 0, bitmap.width, bitmap.height}, 0, 0);
+    plat::Blt(*surface, nullptr, *picture, nullptr);
     return 1;
 }

@@ -34,6 +34,17 @@ public:
 
     // Keys the surface with colour (or ColorKeyTopLeftPixel); 0 without a surface.
     int SetColorKey(COLORREF colour);
+    // Keys every pixel whose red, green and blue each lie between those of
+    // low and high (either order, ends included); 0 without a surface. A
+    // later SetColorKey keys one colour again.
+    int SetColorKeyRange(COLORREF low, COLORREF high);
+    // Stretches the whole bitmap over the whole surface, nearest pixel; 0
+    // without a surface or with an empty bitmap.
+    int DrawBitmap(const plat::Picture& bitmap);
+    // What a keyed draw copies from, and the one key value that marks what it
+    // leaves out there: the surface and its key, or, for a range, a copy made
+    // now in which every keyed pixel holds the key.
+    const plat::Surface16* KeyedSource(uint16_t* key);
     // The pixel value colour gets on this surface; for -1 the top-left pixel's value.
     uint32_t ConvertColor(COLORREF colour) const;
 
@@ -59,4 +70,7 @@ private:
     int width = 0;
     int height = 0;
     uint16_t colorKey = 0;
+    bool keyRange = false;
+    uint16_t keyHigh = 0;  // with colorKey as the low end, for a range
+    std::unique_ptr<plat::Surface16> keyedCopy;
 };

@@ -16,6 +16,12 @@ public:
     // angles of 0 or less and 360 or more; 1 when the bitmap was made anew at
     // a changed size; else 0.
     int Rotate(int angle, COLORREF background);
+    // Turns clockwise by any angle in degrees (negative: the other way) about
+    // the picture's centre, nearest pixel, onto a bitmap just large enough
+    // for the turned picture; the corners it leaves are background (alpha
+    // 0). Quarter turns give what Rotate gives. -1 when the new bitmap
+    // cannot be had (nothing changed); 1 when the size changed; else 0.
+    int RotateAnyAngle(double degrees, COLORREF background);
     void CopyToWork();
 
     // The pixel transform: a source pixel (u, t) of a W x H picture goes to

@@ -1,6 +1,7 @@
 #include "input/InputEngine.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Platform.h"
 
@@ -23,6 +24,7 @@ int CInputEngine::CreateDevice(int kind) {
     if (kind == DeviceKeyboard) {
         keyboard = host.CreateKeyboard();
         if (!keyboard) {
+            lastError = "The keyboard cannot be used.";
             Shutdown();
             return 0;
         }
@@ -32,6 +34,7 @@ int CInputEngine::CreateDevice(int kind) {
     if (kind == DeviceMouse) {
         mouse = host.CreateMouse();
         if (!mouse) {
+            lastError = "The mouse cannot be used.";
             Shutdown();
             return 0;
         }
@@ -68,15 +71,24 @@ void CInputEngine::Update() {
         keys.fill(0);
         // A lost device reads as all up this frame; it is asked back at once.
         if (!keyboard->GetState(&keys)) {
+            lastError = "The keyboard was lost.";
             keys.fill(0);
             keyboard->Acquire();
         }
     }
     if (!mouse) return;
+    std::copy(std::begin(mouseState.buttons), std::end(mouseState.buttons), previousButtons);
     mouseState = plat::MouseState{};
     if (!mouse->GetState(&mouseState)) {
+        lastError = "The mouse was lost.";
         mouseState = plat::MouseState{};
         mouse->Acquire();
+    }
+    if (mouseState.absolute) {
+        // The hand stands where the pointer stands.
+        cursorX = std::clamp(mouseState.x, clipRect.left, clipRect.right);
+        cursorY = std::clamp(mouseState.y, clipRect.top, clipRect.bottom);
+        return;
     }
     // In 64 bits, so a wild movement cannot wrap past the clamp.
     cursorX = static_cast<int32_t>(

@@ -47,13 +47,24 @@ public:
     int IsLeftButtonDown() const { return (mouseState.buttons[MouseButtonLeft] & plat::kDownBit) ? 1 : 0; }
     int IsRightButtonDown() const { return (mouseState.buttons[MouseButtonRight] & plat::kDownBit) ? 1 : 0; }
     int IsMiddleButtonDown() const { return (mouseState.buttons[MouseButtonMiddle] & plat::kDownBit) ? 1 : 0; }
+    // 1 when the button is down at the last read and was up at the read
+    // before: a press acts once, however long it is held.
+    int IsLeftButtonPressed() const { return IsPressed(MouseButtonLeft); }
+    int IsRightButtonPressed() const { return IsPressed(MouseButtonRight); }
     POINT* GetCursorPos(POINT* point) const;
     // Moves the cursor, held in the clip rectangle; 0 when it had to be held.
     int SetCursorPos(int x, int y);
     // 1 when the rectangle lies inside the screen and is taken.
     int SetClipRect(const RECT& rect);
+    // What went wrong last ("" when nothing has): a device that could not be
+    // made, or one that was lost at a read.
+    const char* GetLastError() const { return lastError; }
 
 private:
+    int IsPressed(int button) const {
+        return ((mouseState.buttons[button] & plat::kDownBit) && !(previousButtons[button] & plat::kDownBit)) ? 1 : 0;
+    }
+
     plat::Platform& host;
     bool initialised = false;  // stands where the DirectInput object stood
     std::unique_ptr<plat::Keyboard> keyboard;
@@ -62,6 +73,8 @@ private:
     plat::Platform* instance = nullptr;
     plat::KeyStates keys{};
     plat::MouseState mouseState;
+    uint8_t previousButtons[4] = {0, 0, 0, 0};
+    const char* lastError = "";
     int32_t cursorX = kCursorStartX;
     int32_t cursorY = kCursorStartY;
     RECT clipRect = kScreenRect;

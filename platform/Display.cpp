@@ -1,8 +1,38 @@
 #include "platform/Display.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/PictureEncode.h"
 
 namespace plat {
+
+RECT LetterboxRect(int outputW, int outputH, int pictureW, int pictureH) {
+    if (outputW <= 0 || outputH <= 0 || pictureW <= 0 || pictureH <= 0) return RECT{};
+    // Whichever side fills first decides the scale; integer arithmetic, so
+    // the same sizes always give the same box.
+    int64_t w = outputW;
+    int64_t h = int64_t{outputW} * pictureH / pictureW;
+    if (h > outputH) {
+        h = outputH;
+        w = int64_t{outputH} * pictureW / pictureH;
+    }
+    const int left = static_cast<int>((outputW - w) / 2);
+    const int top = static_cast<int>((outputH - h) / 2);
+    return RECT{left, top, left + static_cast<int>(w), top + static_cast<int>(h)};
+}
+
+POINT PointInPicture(const RECT& box, int pictureW, int pictureH, int x, int y) {
+    const int64_t bw = int64_t{box.right} - box.left;
+    const int64_t bh = int64_t{box.bottom} - box.top;
+    if (bw <= 0 || bh <= 0) return POINT{0, 0};
+    // The output pixel's own picture pixel, as nearest scaling shows it.
+    auto map = [](int64_t v, int64_t from, int64_t to) {
+        const int64_t d = v >= 0 ? v * to / from : -((-v * to + from - 1) / from);
+        return static_cast<int>(std::clamp<int64_t>(d, 0, to));
+    };
+    return POINT{map(int64_t{x} - box.left, bw, pictureW), map(int64_t{y} - box.top, bh, pictureH)};
+}
 
 std::unique_ptr<HeadlessDisplay> HeadlessDisplay::Create(int width, int height) {
     auto screen = Surface16::Create(width, height);

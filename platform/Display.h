@@ -8,8 +8,16 @@
 
 namespace plat {
 
-// The full-screen 640 x 480 display. Present copies a frame to the screen;
-// the caller keeps its back buffer as it was (no swap).
+// Where a picture of pictureW x pictureH stands on an output of outputW x
+// outputH: as large as fits, keeping its aspect, centred (black bars on the
+// two sides that are left). Empty when either size is not positive.
+RECT LetterboxRect(int outputW, int outputH, int pictureW, int pictureH);
+// A point of the output mapped into the picture that box shows (pictureW x
+// pictureH), held inside 0..pictureW and 0..pictureH, both ends included.
+POINT PointInPicture(const RECT& box, int pictureW, int pictureH, int x, int y);
+
+// The 640 x 480 display. Present copies a frame to the screen; the caller
+// keeps its back buffer as it was (no swap).
 class Display {
 public:
     virtual ~Display() = default;
@@ -21,6 +29,9 @@ public:
     virtual bool Present(const Surface16& frame) = 0;
     // Turns the screen black.
     virtual void Clear() = 0;
+    // Waits as long as a present would, showing nothing: frames that present
+    // nothing keep the same pace.
+    virtual void WaitFrame() = 0;
 };
 
 // The display of the tests: keeps the last presented frame and never waits.
@@ -33,10 +44,13 @@ public:
     int Height() const override { return screen->Height(); }
     bool Present(const Surface16& frame) override;
     void Clear() override;
+    // Never waits; counts.
+    void WaitFrame() override { ++waits; }
 
     // What the screen shows now: black until the first present.
     const Surface16& Screen() const { return *screen; }
     int PresentCount() const { return presents; }
+    int WaitCount() const { return waits; }
     // The screen as a PNG file (8 bits per channel).
     bool WritePng(const std::string& path) const;
 
@@ -45,6 +59,7 @@ private:
 
     std::unique_ptr<Surface16> screen;
     int presents = 0;
+    int waits = 0;
 };
 
 // A Surface16 as a 32-bit picture (for writing it out or comparing it).

@@ -15,6 +15,7 @@ public:
     int Height() const override { return display->Height(); }
     bool Present(const Surface16& frame) override { return display->Present(frame); }
     void Clear() override { display->Clear(); }
+    void WaitFrame() override { display->WaitFrame(); }
 
 private:
     std::shared_ptr<HeadlessDisplay> display;

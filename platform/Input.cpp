@@ -19,12 +19,16 @@ void HeadlessKeyboard::SetKey(int code, bool down) {
 
 bool HeadlessMouse::GetState(MouseState* state) {
     if (!acquired) return false;
-    state->dx = pendingX;
-    state->dy = pendingY;
+    state->dx = pendingAbsolute ? 0 : pendingX;
+    state->dy = pendingAbsolute ? 0 : pendingY;
     state->dz = 0;
+    state->absolute = pendingAbsolute;
+    state->x = pendingAbsolute ? absoluteX : 0;
+    state->y = pendingAbsolute ? absoluteY : 0;
     std::memcpy(state->buttons, buttons, sizeof buttons);
     pendingX = 0;
     pendingY = 0;
+    pendingAbsolute = false;
     return true;
 }
 
@@ -39,6 +43,12 @@ int32_t SaturatedAdd(int32_t a, int b) {
 void HeadlessMouse::Move(int dx, int dy) {
     pendingX = SaturatedAdd(pendingX, dx);
     pendingY = SaturatedAdd(pendingY, dy);
+}
+
+void HeadlessMouse::MoveTo(int x, int y) {
+    pendingAbsolute = true;
+    absoluteX = x;
+    absoluteY = y;
 }
 
 void HeadlessMouse::SetButton(int button, bool down) {

@@ -5,7 +5,10 @@
 
 // The keyboard and the mouse as the game reads them once a frame: 256 key
 // bytes by DirectInput scan code and the mouse's movement since the last
-// read with its buttons; bit 7 (0x80) of a byte means down.
+// read with its buttons; bit 7 (0x80) of a byte means down. A pointer that
+// knows where it stands (the system pointer over the window, a tablet, a
+// remote desktop) hands out that place in the 640 x 480 picture instead of
+// a movement.
 namespace plat {
 
 constexpr int kKeyCount = 256;
@@ -18,6 +21,11 @@ struct MouseState {
     int32_t dy = 0;
     int32_t dz = 0;
     uint8_t buttons[4] = {0, 0, 0, 0};  // left, right, middle, fourth
+    // The pointer moved to (x, y) of the picture since the last read; dx and
+    // dy are then 0.
+    bool absolute = false;
+    int32_t x = 0;
+    int32_t y = 0;
 };
 
 class Keyboard {
@@ -58,8 +66,8 @@ private:
     bool acquired = false;
 };
 
-// Scripted mouse: movement adds up until one read hands it out; the buttons
-// hold until changed.
+// Scripted mouse: movement adds up until one read hands it out; a MoveTo
+// since the last read is handed out instead; the buttons hold until changed.
 class HeadlessMouse : public Mouse {
 public:
     bool Acquire() override { acquired = true; return true; }
@@ -67,6 +75,8 @@ public:
     bool GetState(MouseState* state) override;
 
     void Move(int dx, int dy);
+    // The pointer stands at (x, y) of the picture, as an absolute pointer says.
+    void MoveTo(int x, int y);
     // Button 0 left, 1 right, 2 middle, 3 fourth; others are ignored.
     void SetButton(int button, bool down);
     bool IsAcquired() const { return acquired; }
@@ -74,6 +84,9 @@ public:
 private:
     int32_t pendingX = 0;
     int32_t pendingY = 0;
+    bool pendingAbsolute = false;
+    int32_t absoluteX = 0;
+    int32_t absoluteY = 0;
     uint8_t buttons[4] = {0, 0, 0, 0};
     bool acquired = false;
 };

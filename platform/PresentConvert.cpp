@@ -1,5 +1,7 @@
 #include "platform/PresentConvert.h"
 
+#include "platform/Display.h"
+
 #include <SDL.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -201,12 +203,8 @@ bool UploadBlack(SDL_Texture* texture, const Pixel32Layout& layout, int width, i
 bool FrameCoversOutput(SDL_Renderer* renderer, int width, int height) {
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) return false;
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    SDL_Rect view{};
-    SDL_RenderGetViewport(renderer, &view);
-    return view.x <= 0 && view.y <= 0 && width * scaleX >= static_cast<float>(outW) &&
-           height * scaleY >= static_cast<float>(outH);
+    const RECT box = LetterboxRect(outW, outH, width, height);
+    return box.left <= 0 && box.top <= 0 && box.right >= outW && box.bottom >= outH;
 }
 
 }  // namespace plat

@@ -50,8 +50,8 @@ bool UploadFrame(SDL_Texture* texture, const Pixel32Layout& layout, const Surfac
 // Turns the texture black.
 bool UploadBlack(SDL_Texture* texture, const Pixel32Layout& layout, int width, int height);
 
-// Whether a width x height frame drawn over the renderer's viewport covers
-// all of its output, leaving no bars: then clearing first paints nothing
+// Whether a width x height frame letterboxed into the renderer's output
+// covers all of it, leaving no bars: then clearing first paints nothing
 // the frame does not paint over.
 bool FrameCoversOutput(SDL_Renderer* renderer, int width, int height);
 

@@ -2,19 +2,18 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/PresentConvert.h"
+#include "platform/SdlRenderer.h"
 
 namespace plat {
 
 SdlDisplay::SdlDisplay(SDL_Window* window, int w, int h) : width(w), height(h) {
     if (window == nullptr || w <= 0 || h <= 0) return;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    renderer = CreateRenderer(window, ParseRendererChoice(std::getenv(kRendererVariable)));
     if (renderer == nullptr) return;
-    // Logical size keeps the aspect ratio: black bars where the screen is wider.
-    SDL_RenderSetLogicalSize(renderer, w, h);
     texture = CreateFrameTexture(renderer, window, w, h, &layout);
 }
 
@@ -42,10 +41,28 @@ void SdlDisplay::Clear() {
     Show();
 }
 
+std::string SdlDisplay::RendererName() const {
+    SDL_RendererInfo info;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) return std::string();
+    return info.name;
+}
+
+RECT SdlDisplay::OutputRect() const {
+    // The real size of what the renderer draws on, not what the window was
+    // asked to be: the two differ where no window manager grants a request.
+    int w = 0;
+    int h = 0;
+    if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return RECT{};
+    return LetterboxRect(w, h, width, height);
+}
+
 void SdlDisplay::Show() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    // Clearing paints only the bars, so a frame that leaves none skips it.
     if (!FrameCoversOutput(renderer, width, height)) SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    const RECT box = OutputRect();
+    const SDL_Rect dst{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer, texture, nullptr, &dst);
     SDL_RenderPresent(renderer);
     Pace();
 }

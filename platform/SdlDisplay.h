@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/Display.h"
 #include "platform/PresentConvert.h"
@@ -12,11 +13,13 @@ struct SDL_Texture;
 
 namespace plat {
 
-// The screen on an SDL window (the borderless full-screen-desktop window the
-// window module makes): one streaming texture in the window's 32-bit format,
-// into which each frame is converted once, nearest-pixel scaling,
-// letterboxed, vsync, and paced to at most 60 presents a second where vsync
-// is missing or faster.
+// The screen on an SDL window (the borderless window over the whole screen
+// the window module makes, or its 640 x 480 windowed form): one streaming
+// texture in the window's 32-bit format, into which each frame is converted
+// once, nearest-pixel scaling into the letterbox of the renderer's real
+// output size (looked at every frame, so a window that changes size is
+// followed), the cheapest renderer that works (platform/SdlRenderer.h), and
+// paced to at most 60 frames a second where vsync is missing or faster.
 class SdlDisplay : public Display {
 public:
     // The window stays the caller's. Check Ok() (or use Create).
@@ -35,6 +38,12 @@ public:
     void Clear() override;
     // The pixel layout of the frame's texture.
     const Pixel32Layout& TextureLayout() const { return layout; }
+    void WaitFrame() override { Pace(); }
+
+    // The SDL render driver in use ("software", "opengl", ...).
+    std::string RendererName() const;
+    // Where the picture stands in the renderer's output now.
+    RECT OutputRect() const;
 
 private:
     void Show();

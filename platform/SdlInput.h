@@ -4,6 +4,8 @@
 
 #include "platform/Input.h"
 
+struct SDL_Window;
+
 // Keyboard and mouse over SDL2, for the SDL platform. They need the SDL
 // video subsystem, which the window brings up (platform/SdlWindow.h).
 namespace plat {
@@ -11,7 +13,11 @@ namespace plat {
 // Each is null without the video subsystem.
 // SDL's keyboard state mapped to DirectInput scan codes (platform/ScanCodes).
 std::unique_ptr<Keyboard> CreateSdlKeyboard();
-// Relative mouse mode while acquired: the system cursor is hidden and held.
-std::unique_ptr<Mouse> CreateSdlMouse();
+// The system pointer over window (hidden there; the game draws its own),
+// mapped through the letterbox of the window's size into a picture of
+// pictureW x pictureH: the hand stands where the pointer is, whatever moves
+// it (a mouse, a tablet, a remote desktop, XTest). window may be null: then
+// the window with the pointer's focus.
+std::unique_ptr<Mouse> CreateSdlMouse(SDL_Window* window = nullptr, int pictureW = 640, int pictureH = 480);
 
 }  // namespace plat

@@ -13,7 +13,11 @@ SdlPlatform::SdlPlatform() : randomState(1) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
-std::unique_ptr<Window> SdlPlatform::CreateMainWindow(const std::string& title) { return SdlWindow::Create(title); }
+std::unique_ptr<Window> SdlPlatform::CreateMainWindow(const std::string& title) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(title);
+    mainWindow = window ? window->Handle() : nullptr;
+    return window;
+}
 
 std::unique_ptr<Display> SdlPlatform::CreateDisplay(Window& window, int width, int height, int bitsPerPixel) {
     auto* sdlWindow = dynamic_cast<SdlWindow*>(&window);
@@ -23,7 +27,7 @@ std::unique_ptr<Display> SdlPlatform::CreateDisplay(Window& window, int width, i
 
 std::unique_ptr<Keyboard> SdlPlatform::CreateKeyboard() { return CreateSdlKeyboard(); }
 
-std::unique_ptr<Mouse> SdlPlatform::CreateMouse() { return CreateSdlMouse(); }
+std::unique_ptr<Mouse> SdlPlatform::CreateMouse() { return CreateSdlMouse(mainWindow, 640, 480); }
 
 std::unique_ptr<AudioDevice> SdlPlatform::OpenAudio(int channels, int samplesPerSecond, int bitsPerSample) {
     return OpenSdlAudio(channels, samplesPerSecond, bitsPerSample);

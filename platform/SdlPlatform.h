@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 
+struct SDL_Window;
+
 // The real machine: an SDL2 window and display, SDL keyboard and mouse, the
 // SDL sound device, the monotonic clock.
 namespace plat {
@@ -29,6 +31,7 @@ public:
 
 private:
     MonotonicClock clock;
+    SDL_Window* mainWindow = nullptr;  // the pointer is mapped through its letterbox
     uint32_t randomState;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <csignal>
 
+#include "platform/SdlX11Watch.h"
+
 namespace plat {
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 struct sigaction g_oldInt;
 struct sigaction g_oldTerm;
+struct sigaction g_oldHup;
 int g_windows = 0;  // windows holding the handlers
 
 extern "C" void OnStopSignal(int) { g_stopSignal = 1; }
@@ -25,12 +28,24 @@ void InstallStopHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &g_oldInt);
     sigaction(SIGTERM, &action, &g_oldTerm);
+    // A closed terminal: the game ends as if its window were closed.
+    sigaction(SIGHUP, &action, &g_oldHup);
 }
 
 void RemoveStopHandlers() {
     if (--g_windows > 0) return;
     sigaction(SIGINT, &g_oldInt, nullptr);
     sigaction(SIGTERM, &g_oldTerm, nullptr);
+    sigaction(SIGHUP, &g_oldHup, nullptr);
+}
+
+// The whole of the screen the window is (or will be) on.
+SDL_Rect ScreenBounds(SDL_Window* window) {
+    const int index = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
+    SDL_Rect bounds{0, 0, 640, 480};
+    if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0)
+        bounds = SDL_Rect{0, 0, 640, 480};
+    return bounds;
 }
 
 bool Translate(const SDL_Event& e, WindowEvent* out) {
@@ -60,7 +75,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title) {
         std::fprintf(stderr, "No video: %s\n", SDL_GetError());
         return nullptr;
     }
-    SDL_Window* handle = SDL_CreateWindow(title.c_str(), 0, 0, 640, 480,
+    // At the screen's own size: full-screen-desktop alone leaves a window of
+    // the asked-for size where no window manager enlarges it.
+    const SDL_Rect screen = ScreenBounds(nullptr);
+    SDL_Window* handle = SDL_CreateWindow(title.c_str(), screen.x, screen.y, screen.w, screen.h,
                                           SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     if (handle == nullptr) {
         std::fprintf(stderr, "No window: %s\n", SDL_GetError());
@@ -73,12 +91,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(handle);
     InstallStopHandlers();
+    WatchX11Window(handle);
     return result;
 }
 
 SdlWindow::~SdlWindow() {
     RemoveStopHandlers();
     SDL_DestroyWindow(window);
+    SyncX11();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -94,12 +114,22 @@ bool SdlWindow::PollEvent(WindowEvent* event) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         WindowEvent out;
-        if (!Translate(e, &out)) continue;
+        if (X11WindowLost(&e)) {
+            out.type = WindowEvent::Close;
+        } else if (!Translate(e, &out)) {
+            continue;
+        }
         if (out.type == WindowEvent::Close) {
             if (closeSent) continue;
             closeSent = true;
         }
         *event = out;
+        return true;
+    }
+    // An X error may have told of the loss between two events.
+    if (!closeSent && X11WindowLost(nullptr)) {
+        closeSent = true;
+        *event = WindowEvent{WindowEvent::Close, 0};
         return true;
     }
     if (!quits.empty()) {
@@ -119,7 +149,43 @@ void SdlWindow::WaitEvent() {
 
 void SdlWindow::ShowMessageBox(const std::string& text, const std::string& caption) {
     WriteMessageBoxLine(text, caption);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window);
+    // The box needs the keyboard the full-screen window holds.
+    SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window) != 0)
+        std::fprintf(stderr, "No message box: %s\n", SDL_GetError());
+    if (fullscreen) SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
+}
+
+void SdlWindow::SetIcon(const Picture& icon) {
+    if (icon.Empty()) return;
+    // The picture's 0xAARRGGBB words are SDL's ARGB8888.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlWindow::SetFullscreen(bool full) {
+    if (full == fullscreen) return;
+    fullscreen = full;
+    if (full) {
+        const SDL_Rect screen = ScreenBounds(window);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
+        SDL_RaiseWindow(window);
+    } else {
+        SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, 640, 480);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
+    }
 }
 
 void ShowSdlMessageBox(const std::string& text, const std::string& caption) {

@@ -10,9 +10,12 @@ struct SDL_Window;
 
 namespace plat {
 
-// The borderless full-screen-desktop SDL window, with the keyboard grabbed
-// so that Left Alt and Tab reach the game and the system cursor hidden (the
-// game draws its own). SIGINT and SIGTERM arrive as Close events.
+// The borderless SDL window over the whole screen it is on, sized to the
+// screen by the program itself (without a window manager nobody else would),
+// with the keyboard grabbed so that Left Alt and Tab reach the game and the
+// system cursor hidden (the game draws its own). SIGINT, SIGTERM and SIGHUP
+// arrive as Close events, and so does the window's destruction by another
+// program.
 class SdlWindow : public Window {
 public:
     // Null when the video subsystem or the window cannot be made.
@@ -28,11 +31,15 @@ public:
     void WaitEvent() override;
     void PostQuit(int code) override { quits.push_back(code); }
     void ShowMessageBox(const std::string& text, const std::string& caption) override;
+    void SetIcon(const Picture& icon) override;
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override { return fullscreen; }
 
 private:
     SdlWindow() = default;
 
     SDL_Window* window = nullptr;
+    bool fullscreen = true;
     std::deque<int> quits;
     bool closeSent = false;  // one Close per run: SDL may report it twice
 };

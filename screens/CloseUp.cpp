@@ -116,7 +116,9 @@ void CGame::UpdateCloseUp() {
 
     POINT cursor{};
     input->GetCursorPos(&cursor);
+    // Drags follow the held button; a hot spot acts once per press.
     const bool down = input->IsLeftButtonDown() != 0;
+    const bool pressed = input->IsLeftButtonPressed() != 0;
     if (down) {
         if (puzzle->IsDragging())
             puzzle->DragTo(cursor.x, cursor.y);
@@ -136,7 +138,7 @@ void CGame::UpdateCloseUp() {
             hoverSoundPlayed = 1;
         }
         puzzle->SetHoverIndex(spot);
-        if (down && !CarryOut(*this, *puzzle, puzzle->OnHotSpotClick(spot, *sound))) return;
+        if (pressed && !CarryOut(*this, *puzzle, puzzle->OnHotSpotClick(spot, *sound))) return;
     }
     if (state != StateCloseUp) return;
 

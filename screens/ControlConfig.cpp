@@ -163,7 +163,7 @@ void CGame::UpdateControlConfig() {
             hoverSoundPlayed = 1;
         }
         if (hovered < HotSpotFirstRow) highlight = &kButtons[hovered].highlight;
-        if (input->IsLeftButtonDown()) {
+        if (input->IsLeftButtonPressed()) {
             if (hovered < HotSpotFirstRow && soundEnabled) sound->Play(clickSound, 0);
             switch (hovered) {
             case HotSpotApply:
@@ -215,7 +215,7 @@ int CGame::SaveSettings() {
     bool written = file.Open(programDir + kSettingsFile);
     for (const ControlRow& row : kRows) written = written && file.Out().WriteU32(this->*row.live);
     if (!written || !file.Commit()) {
-        ReportError("Can't save settings.");
+        ReportCarriedOnError("Can't save settings.");
         return 0;
     }
     return 1;

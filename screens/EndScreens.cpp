@@ -95,7 +95,7 @@ int CGame::InitFinalInfoScreen() {
 }
 
 void CGame::UpdateFinalInfoScreen() {
-    if (input->IsLeftButtonDown() || input->IsRightButtonDown()) {
+    if (input->IsLeftButtonPressed() || input->IsRightButtonPressed()) {
         if (soundEnabled) sound->Play(clickSound, 0);
         state = StateMainMenu;
         ReleaseScreenImage();

@@ -14,7 +14,17 @@ bool ShowsStatusBar(int state) { return state == StatePlay || state == StateTele
 
 }  // namespace
 
+// What a frame (or the start before the first one) reported is dropped when
+// the frame ends without a quit request: the game carried on from it.
+struct DropCarriedOnErrors {
+    CGame& game;
+    ~DropCarriedOnErrors() {
+        if (!game.quitRequested) game.reportedErrors.clear();
+    }
+};
+
 int CGame::RunFrame() {
+    const DropCarriedOnErrors drop{*this};
     input->Update();
 
     switch (state) {
@@ -72,7 +82,10 @@ int CGame::RunFrame() {
         quitRequested = 1;
         return 0;
     }
-    if (state != StateLevelComplete && state != StateGameOver) graphics->Present();
+    if (state != StateLevelComplete && state != StateGameOver)
+        graphics->Present();
+    else
+        graphics->PaceFrame();  // the waits present nothing, but keep the pace
     frameTimer->Tick();
     return 1;
 }

@@ -319,7 +319,7 @@ void CGame::UpdateInventory() {
         }
         if (spot < kButtonCount) hoveredButton = spot;
 
-        if (input->IsLeftButtonDown()) {
+        if (input->IsLeftButtonPressed()) {
             if (spot < kButtonCount && soundEnabled) sound->Play(clickSound, 0);
             switch (spot) {
             case SpotUse:

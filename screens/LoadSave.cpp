@@ -137,7 +137,7 @@ void CGame::UpdateLoadSaveScreen() {
         }
         if (spot == kSpotOk || spot == kSpotCancel) hoveredButton = spot;
 
-        if (input->IsLeftButtonDown()) {
+        if (input->IsLeftButtonPressed()) {
             if (spot < kSaveSlots) {
                 selectedSlot = spot;
             } else if (spot == kSpotOk) {

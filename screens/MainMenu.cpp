@@ -114,7 +114,7 @@ void CGame::UpdateMainMenu() {
             sound->Play(hoverSound, 0);
             hoverSoundPlayed = 1;
         }
-        if (input->IsLeftButtonDown()) {
+        if (input->IsLeftButtonPressed()) {
             if (soundEnabled) sound->Play(clickSound, 0);
             switch (hovered) {
             case HotSpotNewGame:
@@ -142,6 +142,7 @@ void CGame::UpdateMainMenu() {
                 break;
             case HotSpotExit:
                 quitRequested = 1;
+                exitChosen = 1;
                 break;
             default:
                 break;
@@ -176,7 +177,7 @@ void CGame::ReleaseCredits() {
 }
 
 void CGame::UpdateCredits() {
-    if (input->IsLeftButtonDown() || input->IsRightButtonDown()) {
+    if (input->IsLeftButtonPressed() || input->IsRightButtonPressed()) {
         if (soundEnabled) sound->Play(clickSound, 0);
         state = StateMainMenu;
         ReleaseCredits();

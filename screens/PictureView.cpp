@@ -14,7 +14,7 @@ void CGame::ReleasePictureView() {}
 void CGame::UpdatePictureView() {
     // Without a picture there is nothing to view: the view closes at once
     // rather than ending the game.
-    if (input->IsLeftButtonDown() || pictureImage == -1) {
+    if (input->IsLeftButtonPressed() || pictureImage == -1) {
         ReleasePictureView();
         state = pictureReturnState;
         if (state == StateInventory && !InitInventory()) {

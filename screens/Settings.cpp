@@ -25,7 +25,7 @@ void CGame::SetDefaultKeys() {
 int CGame::LoadSettings() {
     plat::File file;
     if (!file.OpenRead(std::string(programDir) + kSettingsFile)) {
-        ReportError("Can't load settings.");
+        ReportCarriedOnError("Can't load settings.");
         return 0;
     }
     // File order; a code that no key has is refused like a short file.
@@ -33,7 +33,7 @@ int CGame::LoadSettings() {
     for (uint32_t* key : keys) {
         uint32_t code = 0;
         if (!file.ReadU32(&code) || code >= kKeyCodeLimit) {
-            ReportError("Can't load settings.");
+            ReportCarriedOnError("Can't load settings.");
             return 0;
         }
         *key = code;

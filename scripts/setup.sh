@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev
-          libfreetype-dev fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev)
+          libfreetype-dev fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev
+          xvfb libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -8,6 +8,8 @@
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
 #include "platform/Files.h"
+#include "platform/Surface16.h"
+#include "platform/Window.h"
 #include "shell/Game.h"
 #include "shell/Shell.h"
 #include "sound/SoundEngine.h"
@@ -18,6 +20,7 @@ constexpr const char* kImageCache = "cache1";
 constexpr const char* kSoundCache = "cache2";
 constexpr const char* kImagePack = "g.pk";
 constexpr const char* kSoundPack = "s.pk";
+constexpr const char* kIcon = "icon.png";
 constexpr COLORREF kWhite = 0xFFFFFF;
 
 // The cache directory programDir + name + "/", made or reused. A directory
@@ -52,13 +55,24 @@ int CGame::InitGraphics() {
     if (!windowBound) return 0;
     graphics = new (std::nothrow) CGraphicsEngine(*instance);
     if (graphics == nullptr) return 0;
-    if (!graphics->Init(window, fullscreen, 640, 480, 16)) return 0;
+    if (!graphics->Init(window, fullscreen, 640, 480, 16)) {
+        ReportError(graphics->GetLastError().c_str());
+        return 0;
+    }
     graphics->SetTextColor(kWhite);
     std::string cacheDir;
-    if (!PrepareCacheDir(programDir, kImageCache, &cacheDir)) return 0;
+    if (!PrepareCacheDir(programDir, kImageCache, &cacheDir)) {
+        ReportError(("Can't make the directory " + programDir + kImageCache + ".").c_str());
+        return 0;
+    }
     graphics->SetProgramDir(programDir);
     graphics->SetCacheDir(cacheDir.c_str());
-    return graphics->OpenPack((std::string(programDir) + kImagePack).c_str());
+    const std::string pack = programDir + kImagePack;
+    if (!graphics->OpenPack(pack.c_str())) {
+        ReportError(("Can't open " + pack + ".").c_str());
+        return 0;
+    }
+    return 1;
 }
 
 int CGame::InitInput() {
@@ -83,10 +97,17 @@ int CGame::InitSound() {
     // From here on a failure keeps the sound flag, so the set-up's first
     // sound fails and the program ends.
     std::string cacheDir;
-    if (!PrepareCacheDir(programDir, kSoundCache, &cacheDir)) return 0;
+    if (!PrepareCacheDir(programDir, kSoundCache, &cacheDir)) {
+        ReportError(("Can't make the directory " + programDir + kSoundCache + ".").c_str());
+        return 0;
+    }
     sound->SetProgramDir(programDir);
     sound->SetCacheDir(cacheDir.c_str());
-    if (!sound->OpenPack((std::string(programDir) + kSoundPack).c_str())) return 0;
+    const std::string pack = programDir + kSoundPack;
+    if (!sound->OpenPack(pack.c_str())) {
+        ReportError(("Can't open " + pack + ".").c_str());
+        return 0;
+    }
     soundEnabled = 1;
     return 1;
 }
@@ -116,6 +137,36 @@ void CGame::ShutdownInput() {
     input->Shutdown();
     delete input;
     input = nullptr;
+}
+
+int CGame::ToggleFullscreen() {
+    running = 0;
+    if (graphics == nullptr) return 0;
+    const int switched = graphics->ToggleFullscreen();
+    fullscreen = graphics->IsFullscreen();
+    // The images outlive the switch, so the game goes on where it was.
+    if (switched) running = 1;
+    return switched;
+}
+
+void CGame::SetWindowIcon() {
+    if (graphics == nullptr || window == nullptr) return;
+    const int id = graphics->LoadImage(nullptr, kIcon);
+    if (id == CGraphicsEngine::InvalidId) return;
+    const CImageSurface* record = graphics->FindImage(id);
+    if (record != nullptr && record->GetSurface() != nullptr) {
+        // Drawn on its key colour, which becomes transparent.
+        const plat::Surface16& surface = *record->GetSurface();
+        const uint16_t key = surface.Pixel(0, 0);
+        plat::Picture icon(surface.Width(), surface.Height());
+        for (int y = 0; y < icon.height; ++y)
+            for (int x = 0; x < icon.width; ++x) {
+                const uint16_t v = surface.Pixel(x, y);
+                icon.At(x, y) = v == key ? 0 : plat::ArgbFromRgb565(v);
+            }
+        window->SetIcon(icon);
+    }
+    graphics->FreeImage(id);
 }
 
 void CGame::AcquireInput() {

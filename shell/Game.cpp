@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+
 // Complete types for the lists' destructors.
 #include "actors/ActionMenu.h"
 #include "actors/Actor.h"
@@ -27,4 +28,18 @@ void CGame::ReportError(const char* message) {
     if (message == nullptr || message[0] == '\0') return;
     std::fprintf(stderr, "%s\n", message);
     std::fflush(stderr);
+    // A few lines tell what happened; a flood would only hide it.
+    constexpr std::size_t kKept = 8;
+    if (g_game != nullptr && g_game->reportedErrors.size() < kKept) g_game->reportedErrors.emplace_back(message);
+}
+
+void CGame::ReportCarriedOnError(const char*) {}
+
+std::string CGame::ReportedErrors() const {
+    std::string text;
+    for (const std::string& line : reportedErrors) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/LinkedList.h"
 #include "platform/Types.h"
@@ -48,8 +49,15 @@ public:
     int IsRunning() const { return running; }
     void SetProgramDir(const std::string& dir);
     // Every failure path hands its message here: one line on stderr, no
-    // other effect. The caller decides what follows.
+    // other effect; the caller decides what follows. A failure that ends the
+    // program shows the messages of its frame (or start) in a box; those of
+    // a frame that ends without a quit request are dropped.
     static void ReportError(const char* message);
+    // The hook of the failures the game simply carries on from (no settings
+    // file yet on a first start): nothing is shown or printed.
+    static void ReportCarriedOnError(const char* message);
+    // The messages reported since they were last dropped, one per line.
+    std::string ReportedErrors() const;
 
     // ---- shell: engines, window, quit (shell/)
     // Engine start and stop with the cache directories (shell/Engines.cpp).
@@ -63,7 +71,14 @@ public:
     void UnacquireInput();
     // Releases the level and the hero and destroys the main window, which
     // shuts the engines down and ends the message loop (shell/Quit.cpp).
+    // Unless the player chose to exit, an error ended the game: its
+    // messages are shown in a box and the exit status is 1.
     int Quit();
+    // Clears running, switches the display between full screen and a
+    // 640 x 480 window (every image stays), and runs on when that worked.
+    int ToggleFullscreen();
+    // The window's icon from the image pack (none when it is missing).
+    void SetWindowIcon();
 
     // ---- screens (screens/)
     // End screens and the room-sound stop (screens/EndScreens.cpp).
@@ -250,10 +265,12 @@ public:
     int32_t running = 0;
     int32_t windowBound = 0;
     std::string programDir;  // ends in '/'
+    std::vector<std::string> reportedErrors;  // see ReportError
 
     // Game flow.
     int32_t state = StateMainMenu;
     int32_t quitRequested = 0;
+    int32_t exitChosen = 0;  // the quit request is the player's, not an error's
     int32_t soundEnabled = 1;
     int32_t hoverSoundPlayed = 0;
     int32_t selectSoundPlayed = 0;

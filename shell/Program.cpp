@@ -5,6 +5,7 @@
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
+#include "platform/DirectoryLock.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "shell/Game.h"
@@ -33,11 +34,28 @@ CProgram::~CProgram() {
         game.reset();
     }
     window.reset();
+    lock.reset();
+}
+
+int CProgram::StartFailed(const char* message) {
+    // The details its steps reported go below the start's own message.
+    const std::string details = game != nullptr ? game->ReportedErrors() : std::string();
+    CGame::ReportError(message);
+    std::string text = message;
+    if (!details.empty()) text += "\n" + details;
+    if (window != nullptr)
+        window->ShowMessageBox(text, "Error");
+    else
+        platform.ShowMessageBox(text, "Error");
+    return kStartFailed;
 }
 
 int CProgram::CreateMainWindow() {
     window = platform.CreateMainWindow("Mopsel");
-    if (window == nullptr) return 0;
+    if (window == nullptr) {
+        platform.ShowMessageBox("The game's window cannot be made.", "Error");
+        return 0;
+    }
     game.reset(new (std::nothrow) CGame);
     if (game == nullptr) {
         window->ShowMessageBox("Out of memory", "ERROR");
@@ -53,27 +71,25 @@ int CProgram::Start() {
     if (!CreateMainWindow()) return kStartFailed;
 
     const std::string modulePath = platform.ModulePath();
-    if (modulePath.empty()) return -1;
+    if (modulePath.empty()) {
+        StartFailed("The program's own path cannot be found.");
+        return -1;
+    }
     const std::string::size_type slash = modulePath.rfind('/');
     game->SetProgramDir(slash == std::string::npos ? std::string() : modulePath.substr(0, slash + 1));
 
-    if (!game->InitGraphics()) {
-        CGame::ReportError("Graphics Engine initialization failed.");
-        return kStartFailed;
-    }
-    if (!game->InitInput()) {
-        CGame::ReportError("Input Engine initialization failed.");
-        return kStartFailed;
-    }
+    // A second copy in the same directory would share, and at its end
+    // delete, the first one's caches: it does not start.
+    bool otherCopy = false;
+    lock = plat::DirectoryLock::TryLock(game->programDir.empty() ? "." : game->programDir, &otherCopy);
+    if (lock == nullptr && otherCopy) return StartFailed("Mopsel is already running from this directory.");
+
+    if (!game->InitGraphics()) return StartFailed("Graphics Engine initialization failed.");
+    if (!game->InitInput()) return StartFailed("Input Engine initialization failed.");
     // 0 is a silent game; only -1 ends the start.
-    if (game->InitSound() == -1) {
-        CGame::ReportError("Sound Engine initialization failed.");
-        return kStartFailed;
-    }
-    if (!game->InitGame()) {
-        CGame::ReportError("Game initialization failed.");
-        return kStartFailed;
-    }
+    if (game->InitSound() == -1) return StartFailed("Sound Engine initialization failed.");
+    if (!game->InitGame()) return StartFailed("Game initialization failed.");
+    game->SetWindowIcon();
     game->SetActive(1);
     game->SetRunning(1);
     return kRunning;
@@ -86,6 +102,8 @@ CProgram::Pass CProgram::RunPass(bool wait) {
         if (event.type == plat::WindowEvent::Quit) {
             ended = true;
             exitCode = event.code;
+            // The caches are gone: another copy may have the directory now.
+            lock.reset();
             return Pass::Ended;
         }
         MainWndProc(event);

@@ -4,6 +4,7 @@
 
 class CGame;
 namespace plat {
+class DirectoryLock;
 class Platform;
 class Window;
 struct WindowEvent;
@@ -17,8 +18,8 @@ public:
     // Start's answer when the game is set up and running; any other answer is
     // the entry's exit status.
     static constexpr int kRunning = 1000;
-    // Exit status of a start that failed (its message is on stderr already).
-    // Not 0: a program that could not start does not report success.
+    // Exit status of a start that failed (its message shown in a box and on
+    // stderr). Not 0: a program that could not start does not report success.
     static constexpr int kStartFailed = 1;
 
     // What one pass of the message loop did.
@@ -49,8 +50,12 @@ public:
 
 private:
     int CreateMainWindow();
+    // Shows message (with what the steps before reported) and answers
+    // kStartFailed.
+    int StartFailed(const char* message);
 
     plat::Platform& platform;
+    std::unique_ptr<plat::DirectoryLock> lock;  // held until the caches are gone
     std::unique_ptr<plat::Window> window;
     std::unique_ptr<CGame> game;
     bool ended = false;

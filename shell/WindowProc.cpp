@@ -9,9 +9,10 @@ void MainWndProc(const plat::WindowEvent& event) {
     if (game == nullptr) return;
     switch (event.type) {
     case plat::WindowEvent::Close:
-        // The window is destroyed: the engines stop and the loop ends.
+        // The window is destroyed: the engines stop and the loop ends, with
+        // the status the close carries (not 0 after an error).
         ShutdownEngines();
-        if (game->window != nullptr) game->window->PostQuit(0);
+        if (game->window != nullptr) game->window->PostQuit(event.code);
         break;
     case plat::WindowEvent::Minimized:
         game->SetActive(0);

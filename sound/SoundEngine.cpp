@@ -82,6 +82,14 @@ CSoundClip* CSoundEngine::FindSound(int id) const {
     return nullptr;
 }
 
+CSoundClip* CSoundEngine::FindSoundByName(const std::string& name) const {
+    for (CSoundClip* clip : sounds) {
+        if (clip == nullptr) return nullptr;
+        if (plat::EqualsNoCase(clip->GetName(), name)) return clip;
+    }
+    return nullptr;
+}
+
 int CSoundEngine::Play(int id, int loop) {
     if (id < 0) return 1;
     CSoundClip* clip = FindSound(id);

@@ -44,6 +44,8 @@ public:
     int FreeSound(int id);
     int FreeAllSounds();
     CSoundClip* FindSound(int id) const;
+    // The first sound loaded from that file name (without regard to case).
+    CSoundClip* FindSoundByName(const std::string& name) const;
 
     // 1 when the cache directory holds a plain file of that name, compared
     // without regard to case.

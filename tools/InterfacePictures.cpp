@@ -187,6 +187,12 @@ void PaintHand(Canvas& c) {
     c.Set(o, 0, kKey);
 }
 
+// The window's icon: the hero's face on the key colour, which the window
+// shows as transparent.
+void PaintIcon(Canvas& c) {
+    PugFace(c, c.Width() / 2, c.Height() / 2 + 1, c.Width() / 3, true);
+}
+
 void PaintQuestionMark(Canvas& c) {
     c.FillEllipse(0, 0, 23, 18, Rgb(40, 30, 20));
     c.FillEllipse(1, 1, 22, 17, Rgb(250, 220, 80));
@@ -437,6 +443,7 @@ void AddInterfacePictures(Catalogue& cat) {
     const KeyUse N = KeyUse::None;
 
     Add(cat, "hand.png", 48, 24, WT, PaintHand, {24, 24, 2, 1});
+    Add(cat, "icon.png", 32, 32, T, PaintIcon);
     Add(cat, "qmark.png", 23, 20, W, PaintQuestionMark);
     Add(cat, "action_menu.jpg", 254, 100, N, PaintActionMenu);
     Add(cat, "itempicked_back.jpg", 360, 30, N, PaintBanner);

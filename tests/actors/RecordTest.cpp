@@ -112,8 +112,9 @@ TEST_F(ActorRecord, TruncatedRecordsFailWithTheirTrace) {
         const int traces = cut < axisEnd ? 1 : 0;
         EXPECT_EQ(CountOf(trace, "Read error.\n"), traces) << "cut at " << cut << ": " << trace;
         if (traces == 1) {
-            // "<source>(<line>): Read error.\n"
-            EXPECT_NE(trace.find("Actor.cpp("), std::string::npos) << trace;
+            // "<source>(<line>): Read error.\n", the source by its place in
+            // the project, not where the build machine kept it.
+            EXPECT_EQ(trace.rfind("actors/Actor.cpp(", 0), 0u) << trace;
             EXPECT_NE(trace.find("): Read error.\n"), std::string::npos) << trace;
         }
     }

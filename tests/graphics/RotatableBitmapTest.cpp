@@ -89,3 +89,40 @@ TEST(RotateTransform, ElementaryOperationsComposeToTheQuarterTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RotateAnyAngle, QuarterTurnsGiveWhatRotateGives) {
+    for (const int angle : {90, 180, 270}) {
+        CRotatableBitmap quarter = ThreeByTwo();
+        CRotatableBitmap any = ThreeByTwo();
+        const int expected = quarter.Rotate(angle, RGB(0, 0, 0));
+        EXPECT_EQ(any.RotateAnyAngle(angle, RGB(0, 0, 0)), expected) << angle;
+        EXPECT_EQ(any.width, quarter.width) << angle;
+        EXPECT_EQ(any.height, quarter.height) << angle;
+        EXPECT_EQ(any.pixels, quarter.pixels) << angle;
+    }
+    CRotatableBitmap back = ThreeByTwo();
+    CRotatableBitmap forward = ThreeByTwo();
+    back.RotateAnyAngle(-90, 0);
+    forward.RotateAnyAngle(270, 0);
+    EXPECT_EQ(back.pixels, forward.pixels) << "negative angles turn the other way";
+    CRotatableBitmap none = ThreeByTwo();
+    EXPECT_EQ(none.RotateAnyAngle(360, 0), 0);
+    EXPECT_EQ(none.pixels, ThreeByTwo().pixels);
+}
+
+TEST(RotateAnyAngle, AnEighthTurnFitsTheTurnedPictureAndFillsTheCorners) {
+    CRotatableBitmap b;
+    b.Reset(10, 10, plat::Argb(200, 100, 50));
+    ASSERT_EQ(b.RotateAnyAngle(45, RGB(1, 2, 3)), 1);
+    EXPECT_EQ(b.width, 15);  // 10 * sqrt(2), rounded up
+    EXPECT_EQ(b.height, 15);
+    EXPECT_EQ(b.At(0, 0), 0x00010203u) << "a corner the picture left: background, alpha 0";
+    EXPECT_EQ(b.At(7, 7), plat::Argb(200, 100, 50)) << "the middle is the picture";
+    EXPECT_EQ(b.At(7, 0), plat::Argb(200, 100, 50)) << "the top corner of the turned square";
+    CRotatableBitmap empty;
+    EXPECT_EQ(empty.RotateAnyAngle(45, 0), -1);
+}
+
+}  // namespace

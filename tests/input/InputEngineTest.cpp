@@ -190,3 +190,60 @@ TEST_F(InputEngineTest, AMissingMouseLeavesTheGameWithoutAnyInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputEngineTest, APressIsSeenOnceAtTheReadWhereTheButtonWentDown) {
+    Start();
+    Mouse().SetButton(0, true);
+    engine->Update();
+    EXPECT_EQ(engine->IsLeftButtonPressed(), 1);
+    for (int i = 0; i < 3; ++i) {
+        engine->Update();
+        EXPECT_EQ(engine->IsLeftButtonDown(), 1);
+        EXPECT_EQ(engine->IsLeftButtonPressed(), 0) << "held at read " << i;
+    }
+    Mouse().SetButton(0, false);
+    Mouse().SetButton(1, true);
+    engine->Update();
+    EXPECT_EQ(engine->IsLeftButtonPressed(), 0);
+    EXPECT_EQ(engine->IsRightButtonPressed(), 1);
+    Mouse().SetButton(0, true);
+    engine->Update();
+    EXPECT_EQ(engine->IsLeftButtonPressed(), 1) << "a new press";
+    EXPECT_EQ(engine->IsRightButtonPressed(), 0);
+}
+
+TEST_F(InputEngineTest, AnAbsolutePointerPutsTheCursorWhereItStands) {
+    Start();
+    Mouse().MoveTo(100, 200);
+    engine->Update();
+    EXPECT_EQ(Cursor().x, 100);
+    EXPECT_EQ(Cursor().y, 200);
+    engine->Update();  // no movement since: the cursor stays
+    EXPECT_EQ(Cursor().x, 100);
+    Mouse().MoveTo(700, -5);
+    engine->Update();
+    EXPECT_EQ(Cursor().x, 640);
+    EXPECT_EQ(Cursor().y, 0);
+    // Relative movement goes on from there.
+    Mouse().Move(-40, 30);
+    engine->Update();
+    EXPECT_EQ(Cursor().x, 600);
+    EXPECT_EQ(Cursor().y, 30);
+}
+
+TEST_F(InputEngineTest, LastErrorTellsOfAMissingOrLostDevice) {
+    Start();
+    EXPECT_STREQ(engine->GetLastError(), "");
+    Keys().Unacquire();
+    engine->Update();
+    EXPECT_STREQ(engine->GetLastError(), "The keyboard was lost.");
+
+    MakeEngine(false);
+    engine->CreateDevice(DeviceKeyboard);
+    EXPECT_EQ(engine->CreateDevice(DeviceMouse), 0);
+    EXPECT_STREQ(engine->GetLastError(), "The mouse cannot be used.");
+}
+
+}  // namespace

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/SdlDisplay.h"
+#include "platform/SdlRenderer.h"
 
 namespace {
 
@@ -103,6 +105,46 @@ TEST_F(DummyVideoWide, BarsStayBlack) {
     EXPECT_EQ(shown[240 * 1000 + 10] & 0xFFFFFF, 0u);        // left bar
     EXPECT_EQ(shown[240 * 1000 + 990] & 0xFFFFFF, 0u);       // right bar
     EXPECT_EQ(shown[240 * 1000 + 500] & 0xFFFFFF, 0xFFFFFFu);  // the frame
+}
+
+TEST_F(DummyVideo, WithoutAGpuTheSoftwareRendererDrawsIntoTheLetterbox) {
+    ::unsetenv(plat::kRendererVariable);
+    auto display = plat::SdlDisplay::Create(window, 640, 480);
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->RendererName(), "software");
+    const RECT box = display->OutputRect();
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_EQ(box.right, 800);
+    EXPECT_EQ(box.bottom, 600);
+    display->WaitFrame();
+}
+
+TEST_F(DummyVideo, AnUnknownRendererAskedForFallsBackToSoftware) {
+    ::setenv(plat::kRendererVariable, "no-such-renderer", 1);
+    auto display = plat::SdlDisplay::Create(window, 640, 480);
+    ::unsetenv(plat::kRendererVariable);
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->RendererName(), "software");
+}
+
+TEST(RendererChoice, ReadsTheVariable) {
+    EXPECT_EQ(plat::ParseRendererChoice(nullptr).kind, plat::RendererChoice::Automatic);
+    EXPECT_EQ(plat::ParseRendererChoice("").kind, plat::RendererChoice::Automatic);
+    EXPECT_EQ(plat::ParseRendererChoice("Software").kind, plat::RendererChoice::Software);
+    EXPECT_EQ(plat::ParseRendererChoice("accelerated").kind, plat::RendererChoice::Accelerated);
+    const plat::RendererChoice named = plat::ParseRendererChoice("OpenGL");
+    EXPECT_EQ(named.kind, plat::RendererChoice::Named);
+    EXPECT_EQ(named.driver, "opengl");
+}
+
+TEST(RendererChoice, KnowsTheRasterisersThatRunOnTheCpu) {
+    for (const char* soft : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Mesa X11 swrast",
+                             "Software Rasterizer", "Google SwiftShader"})
+        EXPECT_TRUE(plat::IsSoftwareRasterizer(soft)) << soft;
+    for (const char* gpu : {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", "Mesa Intel(R) UHD Graphics 620",
+                            "NVIDIA GeForce GTX 1060/PCIe/SSE2", ""})
+        EXPECT_FALSE(plat::IsSoftwareRasterizer(gpu)) << gpu;
 }
 
 TEST(SdlDisplay, NoWindowNoDisplay) { EXPECT_FALSE(plat::SdlDisplay::Create(nullptr, 640, 480)); }

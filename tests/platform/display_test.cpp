@@ -9,6 +9,53 @@
 
 namespace {
 
+TEST(Letterbox, ThePictureFillsTheSideThatFitsFirstCentred) {
+    const struct {
+        int w, h;
+        RECT box;
+    } cases[] = {
+        {640, 480, {0, 0, 640, 480}},
+        {1024, 768, {0, 0, 1024, 768}},
+        {1920, 1080, {240, 0, 1680, 1080}},  // 1080 / 480 = 2.25: bars left and right
+        {1280, 1024, {0, 32, 1280, 992}},    // bars above and below
+        {800, 480, {80, 0, 720, 480}},
+        {639, 480, {0, 0, 639, 479}},
+        {0, 480, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const RECT r = plat::LetterboxRect(c.w, c.h, 640, 480);
+        EXPECT_EQ(r.left, c.box.left) << c.w << "x" << c.h;
+        EXPECT_EQ(r.top, c.box.top) << c.w << "x" << c.h;
+        EXPECT_EQ(r.right, c.box.right) << c.w << "x" << c.h;
+        EXPECT_EQ(r.bottom, c.box.bottom) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Letterbox, OutputPointsMapIntoThePictureHeldAtItsEdges) {
+    const RECT box = plat::LetterboxRect(1920, 1080, 640, 480);
+    const struct {
+        int x, y, px, py;
+    } cases[] = {
+        {240, 0, 0, 0},
+        {1679, 1079, 639, 479},
+        {960, 540, 320, 240},
+        {242, 2, 0, 0},      // a picture pixel is 2.25 output pixels wide
+        {243, 3, 1, 1},
+        {100, -20, 0, 0},    // in the bar and above the screen
+        {1900, 2000, 640, 480},
+    };
+    for (const auto& c : cases) {
+        const POINT p = plat::PointInPicture(box, 640, 480, c.x, c.y);
+        EXPECT_EQ(p.x, c.px) << c.x << "," << c.y;
+        EXPECT_EQ(p.y, c.py) << c.x << "," << c.y;
+    }
+    // A picture pixel's own centre maps back onto it.
+    for (int x : {0, 1, 2, 100, 323, 639}) {
+        const int out = box.left + static_cast<int>((x + 0.5) * 1440 / 640);
+        EXPECT_EQ(plat::PointInPicture(box, 640, 480, out, 540).x, x);
+    }
+}
+
 TEST(HeadlessDisplay, PresentCopiesTheFrameAndKeepsIt) {
     auto display = plat::HeadlessDisplay::Create(4, 3);
     ASSERT_TRUE(display);

@@ -46,6 +46,24 @@ TEST(HeadlessWindow, MessageBoxesAreRecorded) {
     EXPECT_EQ(window.MessageBoxes()[1].text, "");
 }
 
+TEST(SdlWindow, AClosedTerminalIsAClose) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto window = plat::SdlWindow::Create("Mopsel");
+    if (!window) GTEST_SKIP() << "no SDL dummy video driver";
+    WindowEvent e;
+    while (window->PollEvent(&e)) {
+    }
+    std::raise(SIGHUP);
+    ASSERT_TRUE(window->PollEvent(&e));
+    EXPECT_EQ(e.type, WindowEvent::Close);
+    // The icon and the switch to a window and back go without a screen too.
+    window->SetIcon(plat::Picture(32, 32, plat::Argb(200, 100, 0)));
+    window->SetFullscreen(false);
+    EXPECT_FALSE(window->IsFullscreen());
+    window->SetFullscreen(true);
+    EXPECT_TRUE(window->IsFullscreen());
+}
+
 TEST(SdlWindow, StopSignalsArriveAsOneCloseAndDevicesWork) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_EQ(plat::CreateSdlKeyboard(), nullptr);  // no video yet

@@ -39,11 +39,8 @@ TEST(SettingsRobustness, DamagedSettingsFailWithTheirMessageOrGiveValidCodes) {
         ::testing::internal::CaptureStderr();
         const int ok = g.LoadSettings();
         const std::string err = ::testing::internal::GetCapturedStderr();
-        if (ok) {
-            EXPECT_EQ(err, "");
-        } else {
-            EXPECT_NE(err.find("Can't load settings."), std::string::npos) << err;
-        }
+        // Refused or not, the game carries on (with the defaults): nothing printed.
+        EXPECT_EQ(err, "") << ok;
         for (uint32_t code : {g.keyLeft, g.keyRight, g.keyUp, g.keyDown, g.keyJump, g.keyAction, g.keyInventory})
             EXPECT_LT(code, 256u);
     }

@@ -49,7 +49,7 @@ TEST(SpecialFiles, TheGameRefusesAFifoAsLevelOrSettingsFile) {
     ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(g.LoadSettings(), 0);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Can't load settings."), std::string::npos);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "refused, and carried on from without a word";
     plat::RemoveFile(settings);
 }
 

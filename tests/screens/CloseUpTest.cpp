@@ -108,11 +108,14 @@ TEST_F(CloseUpScreenTest, LeaveAndAcceptedAnswers) {
 
     puzzle->answer = ClickLeave;
     clicks = Clicks();
+    h.MoveMouseTo(60, 410);
+    h.Step();  // the button is seen up between the two clicks
+    const int draws = puzzle->draws;
     ClickAt(60, 410);
     EXPECT_EQ(puzzle->clicks, (std::vector<int>{2, 0}));
     EXPECT_EQ(g->state, StatePlay);
     EXPECT_EQ(Clicks(), clicks + 1);
-    EXPECT_EQ(puzzle->draws, 1) << "the frame that leaves draws no close-up";
+    EXPECT_EQ(puzzle->draws, draws) << "the frame that leaves draws no close-up";
 }
 
 TEST_F(CloseUpScreenTest, HoverEdgesOverlapsAndTheHoverSound) {
@@ -151,7 +154,7 @@ TEST_F(CloseUpScreenTest, HoverEdgesOverlapsAndTheHoverSound) {
     EXPECT_EQ(h.CountPlays("s_bang.wav"), bangs + 2);
 }
 
-TEST_F(CloseUpScreenTest, DragsWithTheButtonAndClicksEveryHeldFrame) {
+TEST_F(CloseUpScreenTest, DragsFollowTheHeldButtonAndAHotSpotActsOncePerPress) {
     Open();
     h.MoveMouseTo(600, 100);
     h.PressLeft();
@@ -164,11 +167,19 @@ TEST_F(CloseUpScreenTest, DragsWithTheButtonAndClicksEveryHeldFrame) {
     EXPECT_EQ(puzzle->IsDragging(), 1);
     EXPECT_EQ(puzzle->GetDragStart().x, 600);
     EXPECT_EQ(puzzle->GetDragCurrent().x, 250);
-    EXPECT_EQ(puzzle->clicks, (std::vector<int>{2, 2, 2}));
+    EXPECT_TRUE(puzzle->clicks.empty()) << "dragged onto a hot spot: no press there";
     h.ReleaseLeft();
     h.Step();
     EXPECT_EQ(puzzle->IsDragging(), 0);
-    EXPECT_EQ(puzzle->clicks.size(), 3u);
+
+    // A press held over a hot spot for several frames is one click.
+    h.PressLeft();
+    h.Step(4);
+    EXPECT_EQ(puzzle->clicks, (std::vector<int>{2}));
+    EXPECT_EQ(puzzle->IsDragging(), 1);
+    h.ReleaseLeft();
+    h.Step();
+    EXPECT_EQ(puzzle->clicks.size(), 1u);
 }
 
 TEST_F(CloseUpScreenTest, SolvedTakesRequiredItemsByExactNameAndFiresLinks) {

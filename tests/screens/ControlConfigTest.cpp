@@ -366,12 +366,13 @@ TEST_F(ControlScreen, AFailedWriteKeepsThePreviousFileWhole) {
     for (const std::string& name : plat::ListRegularFiles(h.Dir()))
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 
-    // A directory that cannot take the file: reported, nothing written.
+    // A directory that cannot take the file: nothing written, and the game
+    // carries on from it without a word.
     const std::string dir = game().programDir;
     game().programDir = dir + "missing/";
     testing::internal::CaptureStderr();
     EXPECT_EQ(game().SaveSettings(), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Can't save settings."), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     game().programDir = dir;
     EXPECT_EQ(Settings(), previous);
 }

@@ -51,11 +51,13 @@ protected:
         ASSERT_EQ(g->InitInventory(), 1);
         ASSERT_EQ(g->state, StateInventory);
     }
-    // One inventory frame with the cursor at p and the left button as given.
+    // One inventory frame with the cursor at p and the left button as given
+    // (a press: the read before it sees the button up).
     void FrameAt(POINT p, bool down) {
         POINT c{};
         g->input->GetCursorPos(&c);
         h.Platform().GetMouse()->Move(p.x - c.x, p.y - c.y);
+        if (down) g->input->Update();
         h.Platform().GetMouse()->SetButton(0, down);
         g->input->Update();
         g->UpdateInventory();

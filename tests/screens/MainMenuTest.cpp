@@ -163,13 +163,40 @@ TEST_F(MainMenu, CreditsOpenAndCloseWithEitherButton) {
     EXPECT_FALSE(h.Ended());
 }
 
-TEST_F(MainMenu, AButtonHeldOverCreditsComesStraightBack) {
+// A press acts once, however long it is held: an ordinary click of 120 to
+// 200 ms spans several frames.
+TEST_F(MainMenu, AClickHeldOverCreditsOpensThemOnce) {
     HoverOver(kCredits);
+    const int clicks = h.CountPlays("click.wav");
+    h.PressLeft();
+    h.Step(6);
+    EXPECT_EQ(h.State(), StateCredits);
+    EXPECT_EQ(h.CountPlays("click.wav"), clicks + 1);
+    h.ReleaseLeft();
+    h.Step();
+    EXPECT_EQ(h.State(), StateCredits);
+    // The next press closes them, and holding it does not open them again.
+    h.PressLeft();
+    h.Step(6);
+    EXPECT_EQ(h.State(), StateMainMenu);
+    EXPECT_EQ(h.CountPlays("click.wav"), clicks + 2);
+    h.ReleaseLeft();
+    h.Step();
+    EXPECT_EQ(h.State(), StateMainMenu);
+}
+
+TEST_F(MainMenu, APressThatMovesOntoAButtonDoesNothingThere) {
+    h.MoveMouseTo(100, 100);
+    h.PressLeft();
+    h.Step();
+    HoverOver(kCredits);
+    h.Step(2);
+    EXPECT_EQ(h.State(), StateMainMenu);
+    h.ReleaseLeft();
+    h.Step();
     h.PressLeft();
     h.Step();
     EXPECT_EQ(h.State(), StateCredits);
-    h.Step();
-    EXPECT_EQ(h.State(), StateMainMenu);
 }
 
 TEST_F(MainMenu, ExitEndsTheProgramWithStatusZero) {

@@ -43,8 +43,9 @@ TEST_P(SettingsFile, GivesItsKeysOrTheDefaults) {
     ASSERT_EQ(h.Start(), harness::kRunning);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(LiveKeys(h.Game()), c.expected);
-    const bool defaults = c.expected == std::vector<uint32_t>(kDefaults, kDefaults + 7);
-    EXPECT_EQ(err.find("Can't load settings.") != std::string::npos, defaults) << err;
+    // A missing or short file gives the defaults, and the game carries on
+    // from that without a word.
+    EXPECT_EQ(err, "");
     // Reading never changes the file.
     if (c.present) {
         h.Step();

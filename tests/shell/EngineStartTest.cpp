@@ -139,7 +139,17 @@ TEST_P(FailedStart, EndsWithItsMessageAndKeepsTheCaches) {
     // A failed start is not undone: the caches stay for the next run.
     EXPECT_TRUE(fs::is_directory(h.Dir() + "cache1"));
     EXPECT_EQ(fs::is_directory(h.Dir() + "cache2"), c.soundCacheMade);
-    EXPECT_TRUE(h.MessageBoxes().empty());
+    // The player sees why: the messages in one box, the start's own first.
+    const std::vector<std::string> boxes = h.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string& last = c.messages[1] != nullptr ? c.messages[1] : c.messages[0];
+    EXPECT_EQ(boxes[0].rfind(last, 0), 0u) << boxes[0];
+    for (const char* message : c.messages) {
+        if (message != nullptr) {
+            EXPECT_NE(boxes[0].find(message), std::string::npos) << boxes[0];
+        }
+    }
+    EXPECT_NE(boxes[0].find(c.brokenFile), std::string::npos) << boxes[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +210,10 @@ TEST(EngineStart, MainMenuThatCannotBeSetUpEndsTheGameInTheFirstFrame) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Cant't load menu"), std::string::npos) << err;
     EXPECT_TRUE(h.Ended());
-    EXPECT_EQ(h.ExitCode(), 0);
+    EXPECT_EQ(h.ExitCode(), 1) << "an error ended it";
+    // The drawing's own box, then the end's with what went wrong.
+    EXPECT_EQ(h.MessageBoxes(), (std::vector<std::string>{"Can't find surface.", "Cant't load menu"}));
+    EXPECT_FALSE(fs::exists(h.Dir() + "cache1")) << "the ordinary end all the same";
 }
 
 TEST(EngineStart, WithoutModulePathTheEntryAnswersMinusOne) {

@@ -69,6 +69,7 @@ TEST(GameQuit, WithoutHeroReleasesTheLevelAndEndsAllTheSame) {
     ASSERT_EQ(h.Start(), harness::kRunning);
     ASSERT_EQ(h.Game().hero, nullptr);
     h.Game().quitRequested = 1;
+    h.Game().exitChosen = 1;
     h.Step();
     EXPECT_TRUE(h.Ended());
     EXPECT_EQ(h.ExitCode(), 0);

@@ -235,3 +235,24 @@ TEST_F(SoundEngineTest, WithoutADeviceNothingLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundEngineTest, FindSoundByNameFindsTheFirstOfThatNameWhateverItsCase) {
+    Start();
+    const int first = engine->LoadSound("click.wav");
+    const int second = engine->LoadSound("click.wav");
+    const int loop = engine->LoadSound("Loop.WAV");
+    ASSERT_NE(first, -1);
+    ASSERT_NE(second, -1);
+    ASSERT_NE(loop, -1);
+    ASSERT_NE(engine->FindSoundByName("CLICK.wav"), nullptr);
+    EXPECT_EQ(engine->FindSoundByName("CLICK.wav")->GetId(), first);
+    EXPECT_EQ(engine->FindSoundByName("loop.wav")->GetId(), loop);
+    EXPECT_EQ(engine->FindSoundByName("missing.wav"), nullptr);
+    EXPECT_EQ(engine->FindSoundByName(""), nullptr);
+    engine->FreeSound(first);
+    EXPECT_EQ(engine->FindSoundByName("click.wav")->GetId(), second);
+}
+
+}  // namespace

@@ -126,6 +126,9 @@ void Harness::ReleaseRight() { SetButton(1, false); }
 
 void Harness::Click(int x, int y) {
     MoveMouseTo(x, y);
+    // A press acts only when the game saw the button up before it: a click
+    // straight after another one needs that frame first.
+    if (HasGame() && Game().input != nullptr && Game().input->IsLeftButtonDown()) Step();
     PressLeft();
     Step();
     ReleaseLeft();

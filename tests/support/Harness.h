@@ -91,7 +91,8 @@ public:
     void ReleaseLeft();
     void PressRight();
     void ReleaseRight();
-    // Moves there, one frame with the left button down, then releases it.
+    // Moves there, one frame with the left button down, then releases it
+    // (after a frame with it up, when the last frame still saw it down).
     void Click(int x, int y);
 
     // The screen as last presented: the raw RGB565 value and 0x00BBGGRR.

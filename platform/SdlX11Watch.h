@@ -1,0 +1,22 @@
+#pragma once
+
+union SDL_Event;
+struct SDL_Window;
+
+// Notices when another program destroys the game's X11 window. Left alone,
+// Xlib's default error handler ends the process at the next drawing on the
+// dead window (status 1, caches left behind); with the watch the window's
+// errors are swallowed and the loop sees an ordinary close.
+namespace plat {
+
+// Starts watching window (once per process; nothing happens off X11).
+void WatchX11Window(SDL_Window* window);
+// True once the X server said the watched window is gone: its DestroyNotify
+// came (event, when it is one) or an X error named it.
+bool X11WindowLost(const SDL_Event* event);
+// Waits for the X server's answers to what was sent so far, so that errors
+// about a lost window still reach the watch (SDL gives Xlib's own handler
+// back when the video subsystem ends, and that one ends the process).
+void SyncX11();
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+// An Xvfb of its own for a test, on a display number it picks itself (tests
+// run side by side), gone with the object; and what a test does on it from
+// its own connection, as another program would.
+namespace xtest {
+
+class XServer {
+public:
+    XServer(int width, int height);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool Ok() const { return display != nullptr; }
+    // Why there is none.
+    const std::string& Why() const { return why; }
+    // ":<n>", for DISPLAY.
+    const std::string& Name() const { return name; }
+
+    // The screen's pixel at (x, y), 0xRRGGBB.
+    unsigned Pixel(int x, int y) const;
+    // XTest: the pointer to (x, y) of the screen, and the left button.
+    void MovePointer(int x, int y) const;
+    void Button(bool down) const;
+    // The real size of an SDL window's X11 window, as the server has it.
+    bool WindowSize(SDL_Window* window, int* width, int* height) const;
+    // Destroys an SDL window's X11 window.
+    void DestroyWindow(SDL_Window* window) const;
+
+private:
+    int pid = -1;
+    std::string name;
+    std::string why;
+    void* display = nullptr;  // the X11 Display
+};
+
+}  // namespace xtest
