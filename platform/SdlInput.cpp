@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <array>
+
 #include "platform/Display.h"
 #include "platform/ScanCodes.h"
 
@@ -9,9 +11,32 @@ namespace plat {
 
 namespace {
 
+// Frames begun so far (see NoteFrameBegins).
+uint64_t g_frames = 0;
+
+// A tap shorter than a frame (a touchpad's tap, a quick key) is over before
+// the next frame looks at the device state; these watches keep each press
+// for every read of the frame that follows it (a frame may read twice).
+// Each press is stamped with the frames begun when it arrived.
+bool SeenThisFrame(uint64_t& stamp) {
+    if (stamp == 0) return false;
+    if (stamp >= g_frames) return true;  // came since the frame before this one began
+    stamp = 0;
+    return false;
+}
+
 class SdlKeyboard : public Keyboard {
 public:
-    bool Acquire() override { acquired = true; return true; }
+    SdlKeyboard() { SDL_AddEventWatch(Watch, this); }
+    ~SdlKeyboard() override { SDL_DelEventWatch(Watch, this); }
+    SdlKeyboard(const SdlKeyboard&) = delete;
+    SdlKeyboard& operator=(const SdlKeyboard&) = delete;
+
+    bool Acquire() override {
+        pressed.fill(0);
+        acquired = true;
+        return true;
+    }
     bool Unacquire() override { acquired = false; return true; }
 
     bool GetState(KeyStates* keys) override {
@@ -21,7 +46,8 @@ public:
         keys->fill(0);
         if (state == nullptr) return true;
         for (int sc = 0; sc < count; ++sc) {
-            if (!state[sc]) continue;
+            const bool tapped = sc < static_cast<int>(pressed.size()) && SeenThisFrame(pressed[static_cast<std::size_t>(sc)]);
+            if (!state[sc] && !tapped) continue;
             const int code = DikFromSdlScancode(sc);
             if (code > 0) (*keys)[static_cast<std::size_t>(code)] = kDownBit;
         }
@@ -29,16 +55,30 @@ public:
     }
 
 private:
+    static int SDLCALL Watch(void* self, SDL_Event* event) {
+        if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
+            const int sc = event->key.keysym.scancode;
+            auto& pressed = static_cast<SdlKeyboard*>(self)->pressed;
+            if (sc >= 0 && sc < static_cast<int>(pressed.size())) pressed[static_cast<std::size_t>(sc)] = g_frames + 1;
+        }
+        return 1;
+    }
+
     bool acquired = false;
+    std::array<uint64_t, SDL_NUM_SCANCODES> pressed{};  // g_frames + 1 at the press, 0 none
 };
 
 class SdlMouse : public Mouse {
 public:
-    SdlMouse(SDL_Window* w, int pw, int ph) : window(w), pictureW(pw), pictureH(ph) {}
+    SdlMouse(SDL_Window* w, int pw, int ph) : window(w), pictureW(pw), pictureH(ph) { SDL_AddEventWatch(Watch, this); }
+    ~SdlMouse() override { SDL_DelEventWatch(Watch, this); }
+    SdlMouse(const SdlMouse&) = delete;
+    SdlMouse& operator=(const SdlMouse&) = delete;
 
     bool Acquire() override {
         // What the pointer did before belongs to whatever had it then.
         ReadPointer(&lastX, &lastY);
+        pressed.fill(0);
         acquired = true;
         return true;
     }
@@ -53,6 +93,8 @@ public:
         int x = 0;
         int y = 0;
         Uint32 mask = ReadPointer(&x, &y);
+        for (int b = 0; b < kButtons; ++b)
+            if (SeenThisFrame(pressed[b])) mask |= SDL_BUTTON(b + 1);
         *out = MouseState{};
         SDL_Window* target = Target();
         int w = 0;
@@ -84,6 +126,16 @@ public:
     }
 
 private:
+    static int SDLCALL Watch(void* self, SDL_Event* event) {
+        if (event->type != SDL_MOUSEBUTTONDOWN) return 1;
+        auto* mouse = static_cast<SdlMouse*>(self);
+        SDL_Window* target = mouse->Target();
+        if (target == nullptr || event->button.windowID == SDL_GetWindowID(target))
+            if (event->button.button >= 1 && event->button.button <= kButtons)
+                mouse->pressed[event->button.button - 1] = g_frames + 1;
+        return 1;
+    }
+
     SDL_Window* Target() const { return window != nullptr ? window : SDL_GetMouseFocus(); }
 
     // The pointer in window coordinates and the buttons. SDL follows the
@@ -109,9 +161,13 @@ private:
     bool acquired = false;
     int lastX = -1;
     int lastY = -1;
+    static constexpr int kButtons = 5;
+    std::array<uint64_t, kButtons> pressed{};  // as the keyboard's
 };
 
 }  // namespace
+
+void NoteFrameBegins() { ++g_frames; }
 
 std::unique_ptr<Keyboard> CreateSdlKeyboard() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return nullptr;

@@ -20,4 +20,9 @@ std::unique_ptr<Keyboard> CreateSdlKeyboard();
 // the window with the pointer's focus.
 std::unique_ptr<Mouse> CreateSdlMouse(SDL_Window* window = nullptr, int pictureW = 640, int pictureH = 480);
 
+// The window's event loop calls this when it has handed out every waiting
+// event and the next frame begins: a press that came and went since the last
+// frame is then seen by every read of that frame, and of no later one.
+void NoteFrameBegins();
+
 }  // namespace plat

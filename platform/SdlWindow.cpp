@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <csignal>
 
+#include "platform/SdlInput.h"
 #include "platform/SdlX11Watch.h"
 
 namespace plat {
@@ -137,6 +138,7 @@ bool SdlWindow::PollEvent(WindowEvent* event) {
         quits.pop_front();
         return true;
     }
+    NoteFrameBegins();
     return false;
 }
 

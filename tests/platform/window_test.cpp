@@ -2,6 +2,8 @@
 // events on SDL's dummy video driver (no screen needed).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -99,6 +101,51 @@ TEST(SdlWindow, StopSignalsArriveAsOneCloseAndDevicesWork) {
     EXPECT_FALSE(keyboard->GetState(&keys));
     plat::MouseState state;
     EXPECT_FALSE(mouse->GetState(&state));
+}
+
+// A tap shorter than a frame: pressed and let go before the game looks.
+TEST(SdlWindow, ATapBetweenTwoReadsIsSeenOnce) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto window = plat::SdlWindow::Create("Mopsel");
+    if (!window) GTEST_SKIP() << "no SDL dummy video driver";
+    auto keyboard = plat::CreateSdlKeyboard();
+    auto mouse = plat::CreateSdlMouse();
+    ASSERT_TRUE(keyboard && mouse);
+    ASSERT_TRUE(keyboard->Acquire());
+    ASSERT_TRUE(mouse->Acquire());
+    WindowEvent e;
+    while (window->PollEvent(&e)) {
+    }
+
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    for (SDL_Event* event : {&down, &up, &press, &release}) ASSERT_EQ(SDL_PushEvent(event), 1);
+    while (window->PollEvent(&e)) {
+    }
+
+    // The frame after the tap sees it on every read (a frame may read twice)...
+    plat::KeyStates keys{};
+    plat::MouseState state;
+    for (int read = 0; read < 2; ++read) {
+        ASSERT_TRUE(keyboard->GetState(&keys));
+        ASSERT_TRUE(mouse->GetState(&state));
+        EXPECT_NE(keys[57], 0) << read;  // Space
+        EXPECT_NE(state.buttons[0], 0) << read;
+    }
+    // ...and the next frame no longer.
+    EXPECT_FALSE(window->PollEvent(&e));
+    ASSERT_TRUE(keyboard->GetState(&keys));
+    ASSERT_TRUE(mouse->GetState(&state));
+    EXPECT_EQ(keys[57], 0);
+    EXPECT_EQ(state.buttons[0], 0);
 }
 
 }  // namespace
