@@ -191,6 +191,14 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
                 static_cast<CExamineObject*>(actor.get())->SetLevelNumber(number);
             actor->SetSoundEnabled(soundEnabled);
             if (!actor->Serialize(in, 0, graphics, sound)) {
+                // What its record loaded before the failure goes back, as a
+                // save file's refused actor's does.
+                graphics->FreeImage(actor->GetImageId());
+                actor->ReleaseImages(*graphics);
+                if (soundEnabled) {
+                    sound->FreeSound(actor->GetSoundId());
+                    sound->FreeSound(actor->GetSound2Id());
+                }
                 ReportError("Can't serialize the actor.");
                 return 0;
             }

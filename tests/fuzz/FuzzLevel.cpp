@@ -1,0 +1,57 @@
+// The level file through the level loader on the headless game. The first
+// byte picks the level (1 to 5: the per-level set-up and the puzzle classes
+// follow from it) and a restoring load; the rest is the file. A load either
+// fails, or leaves rooms that draw and a level that plays; releasing it
+// gives back every picture it took (after a restoring or failed load: every
+// picture a second load of it takes).
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzSupport.h"
+#include "graphics/GraphicsEngine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    fuzz::Game& game = fuzz::Game::Get();
+    CGame& g = game.G();
+    const int number = 1 + data[0] % 5;
+    const int restore = (data[0] >> 4) & 1;
+
+    static const std::set<int> kept = [&] {
+        g.ReleaseLevel();
+        game.EnsureHero();
+        return fuzz::PictureIds(g);
+    }();
+    const int imagesBefore = static_cast<int>(kept.size());
+    game.EnsureHero();
+    FUZZ_CHECK(fuzz::WriteInput(g.LevelFilePath(number), data + 1, size - 1));
+    const int result = g.LoadLevel(number, restore);
+    FUZZ_CHECK(result == 0 || result == 1);
+    if (result) {
+        FUZZ_CHECK(g.level == number);
+        FUZZ_CHECK(g.roomCount >= 0 && g.roomCount <= 4);
+        for (int r = 0; r < g.roomCount; ++r) FUZZ_CHECK(g.roomBackgrounds[r] != -1);
+        FUZZ_CHECK(g.hero != nullptr && std::isfinite(g.hero->GetEnergy()));
+        if (!restore && g.roomCount > 0) {
+            FUZZ_CHECK(g.currentRoom == 0);
+            game.PlayFrames(5);
+        }
+    }
+    g.ReleaseLevel();
+    if (result && !restore) {
+        fuzz::CheckPicturesGivenBack(g, imagesBefore);
+    } else {
+        // A restoring load leaves the pictures of the file's actors to the
+        // restored actors that share them by name, here none; a failed load
+        // may keep those of the object it failed on (the game ends after it).
+        // Either stays loaded, but loading the file again must not add to them.
+        const int afterOnce = g.graphics->GetImageCount();
+        g.LoadLevel(number, restore);
+        g.ReleaseLevel();
+        fuzz::CheckPicturesGivenBack(g, afterOnce);
+    }
+    fuzz::FreePicturesBeyond(g, kept);
+    fuzz::CheckNoStrayFiles({});
+    g.state = StatePlay;
+    return 0;
+}
