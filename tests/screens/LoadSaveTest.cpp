@@ -2,6 +2,8 @@
 // loading, Cancel, driven by clicks on the headless game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,28 @@ TEST_F(LoadSave, EachSlotIsLabelledFromItsFilesFirstFieldAndTime) {
     EXPECT_EQ(Labels(), expected);
     EXPECT_EQ(h.Game().selectedSlot, -1);
     EXPECT_EQ(h.Game().hotSpots.GetCount(), 10);
+}
+
+// The labels show the local time of the file's writing: the harness runs in
+// UTC, so another zone shows that the time is not read as UTC.
+TEST_F(LoadSave, SlotLabelsShowTheLocalTime) {
+    struct ZoneGuard {
+        explicit ZoneGuard(const char* zone) {
+            setenv("TZ", zone, 1);
+            tzset();
+        }
+        ~ZoneGuard() {
+            setenv("TZ", "UTC", 1);
+            tzset();
+        }
+    } zone("IST-5:30");  // five and a half hours east of UTC, no summer time
+    WriteSlot(0, U16(2), 1780391100);      // 2 June 2026, 9:05 UTC
+    WriteSlot(7, U16(3), 1798761599);      // 31 December 2026, 23:59:59 UTC
+    Start();
+    ClickLoadGame();
+    ASSERT_EQ(h.State(), StateLoadGame);
+    EXPECT_EQ(Labels()[0], "Level 2  6.2.2026 14:35");
+    EXPECT_EQ(Labels()[7], "Level 3  1.1.2027 5:29");
 }
 
 TEST_F(LoadSave, ASlotFileShorterThanItsFirstFieldEndsTheGame) {
@@ -162,10 +186,7 @@ TEST_F(LoadSave, AGameSavedInASlotLoadsBackFromTheMainMenu) {
     h.PressKey(kF4);
     h.Step();
     h.ReleaseKey(kF4);
-    if (h.State() != StateMainMenu) {
-        g.ReleaseLevel();
-        ASSERT_EQ(g.InitMainMenu(), 1);
-    }
+    ASSERT_EQ(h.State(), StateMainMenu) << "F4 leaves play for the main menu";
     h.Step();
     ClickLoadGame();
     ASSERT_EQ(h.State(), StateLoadGame);

@@ -7,8 +7,6 @@
 // under the sanitizers, where a frame costs several times as much.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,41 +22,18 @@
 #include "screens/GameState.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
+#include "support/HeapUse.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MOPSEL_SOAK_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOPSEL_SOAK_ASAN 1
-#endif
-#endif
-#ifdef MOPSEL_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace {
 
-#ifdef MOPSEL_SOAK_ASAN
-constexpr int kDefaultFrames = 10000;
-#else
-constexpr int kDefaultFrames = 100000;
-#endif
+constexpr int kDefaultFrames = harness::kUnderAddressSanitizer ? 10000 : 100000;
 constexpr int kWarmUpFrames = 1000;
 
 int FramesPerLevel() {
     const char* env = std::getenv("MOPSEL_SOAK_FRAMES");
     const int n = env != nullptr ? std::atoi(env) : 0;
     return n > kWarmUpFrames ? n : kDefaultFrames;
-}
-
-// Bytes the program holds on its heap now.
-std::size_t HeapInUse() {
-#ifdef MOPSEL_SOAK_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-#endif
 }
 
 class Rng {
@@ -186,7 +161,7 @@ public:
             // the run at each end: a leak raises that floor, a picture that is
             // loaded for a while does not.
             if (frame + 1 < kWarmUpFrames || h.State() != StatePlay) continue;
-            const std::size_t heap = HeapInUse();
+            const std::size_t heap = harness::HeapInUse();
             const int tenth = std::max(frames / 10, 1);
             if (frame + 1 < kWarmUpFrames + tenth)
                 r.heapAfterWarmUp = r.heapAfterWarmUp == 0 ? heap : std::min(r.heapAfterWarmUp, heap);
