@@ -10,19 +10,24 @@
 #include "FuzzSupport.h"
 #include "graphics/GraphicsEngine.h"
 
+namespace {
+
+void Prepare(fuzz::Game& game) {
+    game.G().ReleaseLevel();
+    game.EnsureHero();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     fuzz::Game& game = fuzz::Game::Get();
+    static const bool prepared = (Prepare(game), game.KeepPictures(), true);
+    (void)prepared;
     CGame& g = game.G();
     const int number = 1 + data[0] % 5;
     const int restore = (data[0] >> 4) & 1;
 
-    static const std::set<int> kept = [&] {
-        g.ReleaseLevel();
-        game.EnsureHero();
-        return fuzz::PictureIds(g);
-    }();
-    const int imagesBefore = static_cast<int>(kept.size());
     game.EnsureHero();
     FUZZ_CHECK(fuzz::WriteInput(g.LevelFilePath(number), data + 1, size - 1));
     const int result = g.LoadLevel(number, restore);
@@ -39,19 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     g.ReleaseLevel();
     if (result && !restore) {
-        fuzz::CheckPicturesGivenBack(g, imagesBefore);
+        fuzz::CheckPicturesWithin(g, game.Kept());
     } else {
         // A restoring load leaves the pictures of the file's actors to the
         // restored actors that share them by name, here none; a failed load
         // may keep those of the object it failed on (the game ends after it).
         // Either stays loaded, but loading the file again must not add to them.
-        const int afterOnce = g.graphics->GetImageCount();
+        const std::set<int> afterOnce = fuzz::PictureIds(g);
         g.LoadLevel(number, restore);
         g.ReleaseLevel();
-        fuzz::CheckPicturesGivenBack(g, afterOnce);
+        fuzz::CheckPicturesWithin(g, afterOnce);
     }
-    fuzz::FreePicturesBeyond(g, kept);
+    fuzz::FreePicturesBeyond(g, game.Kept());
+    game.RestartWhenAKeptPictureIsGone(Prepare);
     fuzz::CheckNoStrayFiles({});
-    g.state = StatePlay;
+    game.G().state = StatePlay;
     return 0;
 }

@@ -26,20 +26,22 @@ std::string SaveSlot(CGame& g, int slot) {
     return fuzz::ReadWhole(g.SaveFilePath(slot));
 }
 
+// The loading picture, once shown, stays loaded like the hero's.
+void Prepare(fuzz::Game& game) {
+    CGame& g = game.G();
+    g.ReleaseLevel();
+    game.EnsureHero();
+    g.loadingImage = g.graphics->LoadImage("loading.jpg");
+    FUZZ_CHECK(g.loadingImage != -1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Game& game = fuzz::Game::Get();
+    static const bool prepared = (Prepare(game), game.KeepPictures(), true);
+    (void)prepared;
     CGame& g = game.G();
-    // The loading picture, once shown, stays loaded like the hero's.
-    static const std::set<int> kept = [&] {
-        g.ReleaseLevel();
-        game.EnsureHero();
-        g.loadingImage = g.graphics->LoadImage("loading.jpg");
-        FUZZ_CHECK(g.loadingImage != -1);
-        return fuzz::PictureIds(g);
-    }();
-    const int imagesAtStart = static_cast<int>(kept.size());
 
     FUZZ_CHECK(fuzz::WriteInput(g.SaveFilePath(0), data, size));
     const int result = LoadSlot(g, 0);
@@ -62,16 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // Pictures shared by name between the level file's actors and the saved
     // ones may stay loaded when the two do not match (a damaged save), but a
     // second load of the same file adds none.
-    const int afterOnce = g.graphics->GetImageCount();
-    if (afterOnce != imagesAtStart) {
+    const std::set<int> afterOnce = fuzz::PictureIds(g);
+    if (afterOnce != game.Kept()) {
         FUZZ_CHECK(fuzz::WriteInput(g.SaveFilePath(0), data, size));
         LoadSlot(g, 0);
         g.ReleaseLevel();
-        fuzz::CheckPicturesGivenBack(g, afterOnce);
+        fuzz::CheckPicturesWithin(g, afterOnce);
     }
-    fuzz::FreePicturesBeyond(g, kept);
-    plat::RemoveFile(g.SaveFilePath(1));
-    plat::RemoveFile(g.SaveFilePath(2));
+
+    fuzz::FreePicturesBeyond(g, game.Kept());
+    game.RestartWhenAKeptPictureIsGone(Prepare);
+    plat::RemoveFile(game.Dir() + "s1.sav");
+    plat::RemoveFile(game.Dir() + "s2.sav");
     fuzz::CheckNoStrayFiles({"s0.sav"});
     return 0;
 }

@@ -69,6 +69,15 @@ inline std::set<std::string> Tree(const std::string& dir) {
     return out;
 }
 
+// The ids of the pictures the game's graphics engine holds now.
+inline std::set<int> PictureIds(CGame& g) {
+    std::set<int> ids;
+    const int count = g.graphics->GetImageCount();
+    for (int id = 0; static_cast<int>(ids.size()) < count && id < 100000; ++id)
+        if (g.graphics->FindImage(id) != nullptr) ids.insert(id);
+    return ids;
+}
+
 // A started game without sound, made on first use and kept for the run.
 class Game {
 public:
@@ -98,6 +107,26 @@ public:
         g.quitRequested = 0;
     }
 
+    // The pictures the game holds between levels (the interface's, the
+    // hero's), as they are now.
+    void KeepPictures() { kept = PictureIds(G()); }
+    const std::set<int>& Kept() const { return kept; }
+
+    // A level may name one of those pictures for an object; by-name sharing
+    // then frees it with the level. The game would fail on its next use of
+    // it; here the game starts afresh, so that no later input sees it.
+    template <class Prepare>
+    void RestartWhenAKeptPictureIsGone(Prepare prepare) {
+        for (int id : kept)
+            if (G().graphics->FindImage(id) == nullptr) {
+                h.reset();
+                Begin();
+                prepare(*this);
+                KeepPictures();
+                return;
+            }
+    }
+
     // A hero for a level load, as a new game leaves one, with his pictures:
     // they stay loaded from level to level, like the interface's.
     void EnsureHero() {
@@ -110,7 +139,9 @@ public:
     }
 
 private:
-    Game() {
+    Game() { Begin(); }
+
+    void Begin() {
         harness::Options o;
         o.soundDevice = false;
         h = std::make_unique<harness::Harness>(o);
@@ -121,31 +152,22 @@ private:
 
     std::unique_ptr<harness::Harness> h;
     std::set<std::string> baseline;
+    std::set<int> kept;
 };
 
-// The graphics engine holds as many pictures as before; when it does not,
-// their names go to stderr (seen when the input is run again by hand).
-inline void CheckPicturesGivenBack(CGame& g, int before) {
-    const int now = g.graphics->GetImageCount();
-    if (now != before) {
-        std::fprintf(stderr, "pictures: %d before, %d now:", before, now);
-        for (int id = 0, found = 0; found < now && id < 100000; ++id)
-            if (const CImageSurface* image = g.graphics->FindImage(id)) {
-                std::fprintf(stderr, " %d:%s", id, image->GetName().c_str());
-                ++found;
-            }
+// The pictures loaded now lie within the ones given; when they do not, their
+// names go to stderr (seen when the input is run again by hand).
+inline void CheckPicturesWithin(CGame& g, const std::set<int>& allowed) {
+    const std::set<int> now = PictureIds(g);
+    bool within = true;
+    for (int id : now) within = within && allowed.count(id) > 0;
+    if (!within) {
+        std::fprintf(stderr, "pictures beyond the %zu allowed:", allowed.size());
+        for (int id : now)
+            if (!allowed.count(id)) std::fprintf(stderr, " %d:%s", id, g.graphics->FindImage(id)->GetName().c_str());
         std::fprintf(stderr, "\n");
     }
-    FUZZ_CHECK(now == before);
-}
-
-// The ids of the pictures loaded now.
-inline std::set<int> PictureIds(CGame& g) {
-    std::set<int> ids;
-    const int count = g.graphics->GetImageCount();
-    for (int id = 0; static_cast<int>(ids.size()) < count && id < 100000; ++id)
-        if (g.graphics->FindImage(id) != nullptr) ids.insert(id);
-    return ids;
+    FUZZ_CHECK(within);
 }
 
 // Frees what an input left loaded beyond the ids kept, so that no input's
