@@ -32,7 +32,10 @@ cmake --build "$build" -j"$jobs" --target fuzz_seeds "${targets[@]}" >/dev/null
 
 rm -rf "$work/seeds"
 mkdir -p "$work/seeds"
-"$build/tests/fuzz/fuzz_seeds" "$work/seeds/"
+if ! "$build/tests/fuzz/fuzz_seeds" "$work/seeds/" 2>"$work/seeds.log"; then
+  cat "$work/seeds.log" >&2
+  exit 2
+fi
 
 run_one() {
   local t=$1
