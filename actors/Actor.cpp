@@ -21,6 +21,8 @@ std::string Truncated(const std::string& s, std::size_t limit) {
 
 CActor::~CActor() = default;
 
+void CActor::ReleaseExtraSounds(CSoundEngine&) {}
+
 void CActor::ReleaseImages(CGraphicsEngine&) {}
 
 void CActor::StopSounds(CSoundEngine& snd) {

@@ -76,6 +76,9 @@ public:
     // reader starts after it (the loader read it to choose the class).
     virtual int Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd);  // 37
     virtual ~CActor();                                                             // 38
+    // Frees the sounds an actor loaded beyond its two; the level release
+    // calls it after freeing those. The base holds none.
+    virtual void ReleaseExtraSounds(CSoundEngine& snd);
 
     void SetSoundEnabled(int value) { soundEnabled = value; }
     void SetListenerPoint(int x, int y) {

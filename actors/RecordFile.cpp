@@ -76,6 +76,10 @@ int CRecordFile::ReadRect(RECT& value) {
     return 1;
 }
 
+int64_t CRecordFile::Tell() const { return file->Tell(); }
+
+int CRecordFile::Seek(int64_t position) { return file->Seek(position) ? 1 : 0; }
+
 int CRecordFile::Skip(std::size_t count) {
     unsigned char scratch[256];
     while (count > 0) {

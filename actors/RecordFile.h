@@ -34,6 +34,10 @@ public:
     // Stored left, right, top, bottom as signed 16-bit values.
     int ReadRect(RECT& value);
     int Skip(std::size_t count);
+    // The file position (-1 when unknown), and back to one Tell gave, for
+    // a reader that has to look ahead into a record.
+    int64_t Tell() const;
+    int Seek(int64_t position);
 
     // 16-bit fields are written from the low 16 bits of the value.
     int WriteU16(int32_t value);

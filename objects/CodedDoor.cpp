@@ -75,3 +75,9 @@ int CCodedDoor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
     if (soundEnabled) PlayMoveAndStopSounds(snd);
     return 1;
 }
+
+int CCodedDoor::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) {
+    if (!CKeypadPuzzle::Serialize(file, write, gfx, snd)) return 0;
+    if (!write && !active && bounds.bottom > bounds.top + kOpenHeight) bounds.bottom = bounds.top + kOpenHeight;
+    return 1;
+}

@@ -17,6 +17,9 @@ public:
     ~CCodedDoor() override;
 
     int Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) override;
+    // The slide is not saved: a door opened before the save is read back
+    // open, whatever height it had reached.
+    int Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) override;
     int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) override;
 
     // Key d's 12 x 12 rectangle on the keypad: 0 alone at the bottom, then

@@ -84,11 +84,14 @@ int CDynamiteDoor::LoadSheet(CGraphicsEngine& gfx) {
     return gfx.SetColorKey(explosionImage, ColorKeyTopLeftPixel) ? 1 : 0;
 }
 
+std::vector<std::string> CDynamiteDoor::DefaultRequiredItems() { return {"Dinamite"}; }
+
 int CDynamiteDoor::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int fromSave) {
     if (!fromSave) {
         imageId = gfx.LoadImage(nullptr, "l4_doorexp.png");
         if (imageId == -1) return 0;
-        if (!AddRequiredItem("Dinamite")) return 0;
+        for (const std::string& item : DefaultRequiredItems())
+            if (!AddRequiredItem(item)) return 0;
         menuIndex = 2;
         SetRect(kDoor.left, kDoor.top, kDoor.right, kDoor.bottom);
         SetImageName("l4_doorexp.png");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "actors/UsableActor.h"
 
 // The level-4 door blown up with "Dinamite": a half-second fuse, a 4 x 4
@@ -20,6 +23,8 @@ public:
     int OnUsed() override;
     // fromSave 0: the level-4 defaults as well; always: the keys and the sheet.
     virtual int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int fromSave);
+    // What a new door asks for ("Dinamite", spelled so).
+    static std::vector<std::string> DefaultRequiredItems();
 
     int IsExploding() const { return exploding; }
     float GetExplosionTimer() const { return explosionTimer; }

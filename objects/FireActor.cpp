@@ -71,7 +71,10 @@ int CFireActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
     } else {
         if (soundEnabled) {
             if (snd.IsPlaying(soundId)) snd.Stop(soundId);
-            if (!snd.IsPlaying(sound2Id)) snd.Play(sound2Id, 1);
+            // The water sounds only while it pours: a fire saved mid-pour
+            // comes back out and silent.
+            if (waterfallRunning && !snd.IsPlaying(sound2Id)) snd.Play(sound2Id, 1);
+            if (!waterfallRunning && snd.IsPlaying(sound2Id)) snd.Stop(sound2Id);
         }
         if (!waterfallRunning) return 1;
         if (AdvancePingPong(phase, phaseFalling, step, 5.0f) && ++cycleCount > 3) {
@@ -91,4 +94,9 @@ int CFireActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
     }
     if (source == -1) return 0;
     return gfx.DrawImage(source, &sourceRect, &bounds, 1) ? 1 : 0;
+}
+
+void CFireActor::ReleaseExtraSounds(CSoundEngine& snd) {
+    if (soundEnabled) snd.FreeSound(afterfireSound);
+    afterfireSound = -1;
 }

@@ -26,6 +26,10 @@ public:
     // names; always the keys, the hiss and the water picture.
     virtual int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring);
 
+    // The hiss is the fire's own; the level release frees it with the
+    // record's two sounds.
+    void ReleaseExtraSounds(CSoundEngine& snd) override;
+
     int IsWaterfallRunning() const { return waterfallRunning; }
     int GetCycleCount() const { return cycleCount; }
     int GetWaterfallImage() const { return waterfallImage; }

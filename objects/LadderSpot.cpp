@@ -49,7 +49,8 @@ int CLadderSpot::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int from
         imageId = gfx.LoadImage(nullptr, "l5_ladderspec.png");
         if (imageId == -1) return 0;
         menuIndex = 1;
-        if (!AddRequiredItem("Ladder")) return 0;
+        for (const std::string& item : DefaultRequiredItems())
+            if (!AddRequiredItem(item)) return 0;
         SetRect(kSpot.left, kSpot.top, kSpot.right, kSpot.bottom);
         SetImageName("l5_ladderspec.png");
         if (soundEnabled) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "actors/UsableActor.h"
 
 // The level-5 place where "Ladder" is set up: invisible until then, a ladder
@@ -13,6 +16,8 @@ public:
     int Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) override;
     int Activate() override;
     int OnUsed() override;
+    // "Ladder", the item it asks for.
+    static std::vector<std::string> DefaultRequiredItems() { return {"Ladder"}; }
     // fromSave 0: the level-5 defaults as well; always: the white key.
     virtual int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int fromSave);
 };

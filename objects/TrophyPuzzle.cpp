@@ -17,12 +17,14 @@ void CTrophyPuzzle::ReleaseImages(CGraphicsEngine& gfx) {
     boardImage = -1;
 }
 
+std::vector<std::string> CTrophyPuzzle::DefaultRequiredItems() { return {"Trophy 1", "Trophy 2", "Trophy 3"}; }
+
 int CTrophyPuzzle::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) {
     if (!LoadCloseUpImages(gfx, snd)) return 0;
     if (!restoring) {
         // Fires actor 37 of room 2.
         if (!AddLink(2, 37)) return 0;
-        for (const char* item : {"Trophy 1", "Trophy 2", "Trophy 3"})
+        for (const std::string& item : DefaultRequiredItems())
             if (!AddRequiredItem(item)) return 0;
         SetMenuIndex(kMenuNumber);
         SetRect(kPuzzleRect.left, kPuzzleRect.top, kPuzzleRect.right, kPuzzleRect.bottom);

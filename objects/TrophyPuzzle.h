@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "objects/CloseUpPuzzle.h"
 
 // The level-2 podium: the three carried trophies stand at home in a column
@@ -34,6 +37,8 @@ public:
     int BuildHotSpots(CLinkedList<RECT>& spots) override;
     int SetItemImage(int index, int imageId) override;
     int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) override;
+    // The three trophies a new puzzle asks for.
+    static std::vector<std::string> DefaultRequiredItems();
 
     // Where trophy (0-based) stands: 0 at home, 1 to 3 on that pedestal.
     int PlaceOf(int trophy) const { return trophyPlaces[trophy]; }

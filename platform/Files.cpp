@@ -81,9 +81,35 @@ bool File::Read(void* data, std::size_t size) {
     return std::fread(data, 1, size, stream) == size;
 }
 
+bool File::OpenScratch() {
+    Close();
+    stream = std::tmpfile();
+    failed = false;
+    return stream != nullptr;
+}
+
+namespace {
+
+long writesMade = 0;
+long failingWrite = -1;
+
+}  // namespace
+
+long FailWritesFrom(long n) {
+    const long made = writesMade;
+    writesMade = 0;
+    failingWrite = n;
+    return made;
+}
+
 bool File::Write(const void* data, std::size_t size) {
     if (stream == nullptr) return false;
     if (size == 0) return true;
+    const long index = writesMade++;
+    if (failingWrite >= 0 && index >= failingWrite) {
+        failed = true;
+        return false;
+    }
     if (std::fwrite(data, 1, size, stream) != size) {
         failed = true;
         return false;

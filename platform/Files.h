@@ -25,6 +25,8 @@ public:
     bool OpenRead(const std::string& path);
     // Creates or truncates.
     bool OpenWrite(const std::string& path);
+    // A nameless scratch file for writing and reading back; it is gone once closed.
+    bool OpenScratch();
     bool IsOpen() const { return stream != nullptr; }
 
     bool Read(void* data, std::size_t size);
@@ -50,6 +52,11 @@ private:
     std::FILE* stream = nullptr;
     bool failed = false;  // a write failed since the open
 };
+
+// For tests of full disks: the n-th file write from now on (0 the next) and
+// every write after it fail; -1 lets every write through again. Answers how
+// many writes were made since the previous call.
+long FailWritesFrom(long n);
 
 // Writes into a temporary file beside the target; Commit() renames it over
 // the target once every write and the close succeeded. Without a commit the

@@ -73,7 +73,15 @@ void CGame::ReleaseLevelCompleteScreen() { ReleaseEndScreen(*this); }
 
 int CGame::InitGameOverScreen() { return InitEndScreen(*this, "gameover.bmp", "gameover.wav", StateGameOver); }
 
-void CGame::DrawGameOverScreen() { DrawEndScreen(*this, true); }
+// The bar over the screen shows the energy the hero died with, not the last
+// play frame's.
+void CGame::DrawGameOverScreen() {
+    if (!DrawStatusBar()) {
+        quitRequested = 1;
+        return;
+    }
+    DrawEndScreen(*this, true);
+}
 
 void CGame::ReleaseGameOverScreen() { ReleaseEndScreen(*this); }
 

@@ -41,28 +41,26 @@ std::string ComposeLabel(unsigned level, const std::tm& when) {
     return text;
 }
 
-// The label of one slot into label; 0 when its file is there but cannot be
-// read or dated.
-int ReadSlotLabel(const std::string& path, std::string& label) {
-    label.clear();
+constexpr int kLastLevel = 5;
+
+// The label of one slot: empty without a file, the damaged label for a file
+// that would not load (which the window then refuses to load).
+std::string ReadSlotLabel(CGame& game, int slot) {
+    const std::string path = game.SaveFilePath(slot);
     CFindFile find;
     const std::string name = path.substr(path.rfind('/') + 1);
     // The search matches without regard to case; only the exact name is the slot's.
-    if (!find.FindFirst(path.c_str()) || find.entry.name != name) return 1;
+    if (!find.FindFirst(path.c_str()) || find.entry.name != name) return std::string();
 
     const std::time_t written = static_cast<std::time_t>(find.entry.timeWrite);
     const std::tm* local = std::localtime(&written);
-    if (local == nullptr) return 0;
-    const std::tm when = *local;
-
     plat::File file;
-    if (!file.OpenRead(path)) return 0;
     uint16_t level = 0;
-    const bool read = file.ReadU16(&level);
+    const bool read = file.OpenRead(path) && file.ReadU16(&level);
     file.Close();
-    if (!read) return 0;
-    label = ComposeLabel(level, when);
-    return 1;
+    if (local == nullptr || !read || level < 1 || level > kLastLevel || !game.CheckSaveSlot(slot))
+        return CGame::kDamagedSlotLabel;
+    return ComposeLabel(level, *local);
 }
 
 }  // namespace
@@ -94,12 +92,23 @@ int CGame::InitLoadSaveScreen(int load) {
 
     slotLabels.RemoveAll();
     for (int slot = 0; slot < kSaveSlots; ++slot) {
-        auto label = std::make_unique<std::string>();
-        if (!ReadSlotLabel(SaveFilePath(slot), *label)) return 0;
+        auto label = std::make_unique<std::string>(ReadSlotLabel(*this, slot));
         if (!slotLabels.Add(label.get())) return 0;
         label.release();
     }
     return 1;
+}
+
+// The save went wrong and the previous file of the slot stands: say so over
+// the room, the way the game shows its messages, and play on after Escape.
+void CGame::ShowSaveFailure() {
+    const RECT room{0, 38, 640, 480};
+    graphics->ClearBackBuffer(0);
+    if (currentRoom >= 0 && currentRoom < roomCount && roomBackgrounds[currentRoom] != -1)
+        graphics->DrawImage(roomBackgrounds[currentRoom], nullptr, &room, 0);
+    if (hero != nullptr) DrawStatusBar();
+    textBoxText = kSaveFailedText;
+    state = StateTextBox;
 }
 
 void CGame::ReleaseLoadSaveScreen() {
@@ -132,25 +141,32 @@ void CGame::UpdateLoadSaveScreen() {
             if (spot < kSaveSlots) {
                 selectedSlot = spot;
             } else if (spot == kSpotOk) {
-                if (soundEnabled) sound->Play(clickSound, 0);
-                if (selectedSlot != -1) {
-                    const std::string* label = slotLabels.Get(selectedSlot);
+                const std::string* label = selectedSlot != -1 ? slotLabels.Get(selectedSlot) : nullptr;
+                // A damaged slot holds nothing to load: OK does nothing there.
+                const bool damaged = loading && label != nullptr && *label == kDamagedSlotLabel;
+                if (soundEnabled && !damaged) sound->Play(clickSound, 0);
+                if (selectedSlot != -1 && !damaged) {
                     if (loading && (label == nullptr || label->empty())) {
                         // An empty slot holds nothing to load.
                     } else if (loading) {
                         ReleaseLoadSaveScreen();
-                        if (!LoadGame()) {
-                            quitRequested = 1;
-                            return;
+                        if (LoadGame()) {
+                            state = StatePlay;
+                        } else if (!quitRequested) {
+                            // The file let us down after all: back to the menu.
+                            state = StateMainMenu;
+                            if (!InitMainMenu()) quitRequested = 1;
                         }
-                        state = StatePlay;
+                        return;
                     } else {
-                        if (!SaveGame()) {
-                            quitRequested = 1;
-                            return;
-                        }
+                        const int saved = SaveGame();
                         ReleaseLoadSaveScreen();
-                        state = StatePlay;
+                        if (saved) {
+                            state = StatePlay;
+                        } else {
+                            ShowSaveFailure();
+                        }
+                        return;
                     }
                 }
             } else {

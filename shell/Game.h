@@ -104,6 +104,9 @@ public:
     int InitLoadSaveScreen(int load);
     void UpdateLoadSaveScreen();
     void ReleaseLoadSaveScreen();
+    void ShowSaveFailure();
+    static constexpr const char* kDamagedSlotLabel = "damaged";
+    static constexpr const char* kSaveFailedText = "The game could not be saved. Press Esc to play on.";
     // Play overlays (screens/StatusBar.cpp).
     void DrawItemBanner();  // failures set quitRequested
     int DrawStatusBar();    // 0 when a drawing failed
@@ -157,6 +160,8 @@ public:
     // Clears the screen and shows "loading.jpg" centred; 0 when it cannot be loaded.
     int ShowLoadingPicture();
     void ReleaseLevel();
+    // Frees what an actor took from the engines (its pictures and sounds).
+    void FreeActorResources(CActor& actor);
     CActor* GetActor(int room, int index);
     int AddCarriedItem(int room, int index);
     int RemoveCarriedItem(int entry);
@@ -190,6 +195,8 @@ public:
     std::string SaveFilePath(int slot) const;
     int SaveGame();
     int LoadGame();
+    // 1 when the slot's file would load: read through without touching the game.
+    int CheckSaveSlot(int slot);
     // The open action menu (world/ActionMenuPlay.cpp) and the handler of StateTeleport (world/Teleport.cpp).
     int UpdateActionMenu();
     void UpdateTeleport();

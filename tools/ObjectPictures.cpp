@@ -322,7 +322,7 @@ void AddObjectPictures(Catalogue& cat) {
             c.FillCircle(x + 20, 13, 6, gas);
             c.FillRect(x + 8, 12, x + 21, 19, gas);
         }
-    });
+    }, {27, 20, 2, 1});
     Add(cat, "bigpig.png", 348, 51, T, PaintPig, {58, 51, 6, 1});
     Add(cat, "gun.png", 240, 40, T, PaintGun, {60, 40, 4, 1});
     Add(cat, "l5_switchcube.png", 82, 36, T, PaintSwitchCube);

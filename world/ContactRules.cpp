@@ -4,7 +4,9 @@
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
 #include "objects/CloseUpPuzzle.h"
+#include "objects/GasCloud.h"
 #include "objects/PickupItem.h"
+#include "objects/SwitchCube.h"
 #include "objects/TeleportDestination.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
@@ -298,6 +300,21 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         // On level 3 the close-ups stand in the way like doors.
         if (level == 3) PlaceAtDoor(step);
+        break;
+
+    case TypeSwitchCube:
+        // Once the creature is shot, neither the gun nor the creature is there to meet.
+        if (auto* cube = dynamic_cast<CSwitchCube*>(actor); cube != nullptr && cube->IsActive() == 1) {
+            if (cube->IsHeroAtGun(*hero)) TargetActor(actor);
+            if (cube->IsHeroAtTarget(*hero)) step.x = static_cast<float>(CSwitchCube::kHoldX);
+        }
+        break;
+
+    case TypeGasCloud:
+        if (auto* cloud = dynamic_cast<CGasCloud*>(actor); cloud != nullptr && cloud->IsActive() == 1) {
+            if (cloud->IsHeroInGas(*hero)) cloud->OnContact(hero, frameTimer);
+            if (cloud->IsHeroAtEntry(*hero)) TargetActor(actor);
+        }
         break;
 
     case TypeSinkingPlatform:

@@ -3,10 +3,12 @@
 #include <new>
 
 #include "actors/UsableActor.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/AnimatedHazard.h"
 #include "objects/BouncingHazard.h"
 #include "objects/Cannon.h"
 #include "objects/CodedDoor.h"
+#include "objects/CubePuzzle.h"
 #include "objects/CrumblingPlatform.h"
 #include "objects/DripHazard.h"
 #include "objects/ExamineObject.h"
@@ -18,8 +20,10 @@
 #include "objects/LockedDoor.h"
 #include "objects/Mine.h"
 #include "objects/MovingHazard.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/PatrolCreature.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "objects/Piston.h"
 #include "objects/PushableBlock.h"
 #include "objects/RollingHazard.h"
@@ -59,6 +63,7 @@ std::unique_ptr<CActor> CreateLevelActor(int type) {
     case TypeTeleporter: return Make<CTeleporter>();
     case TypeTeleportDestination: return Make<CTeleportDestination>();
     case TypeTwoStateObject: return Make<CTwoStateObject>();
+    case TypePit: return Make<CPit>();
     case TypeSlidingDoor: return Make<CSlidingDoor>();
     case TypeWall: return Make<CWall>();
     case TypeUsableActor: return Make<CUsableActor>();
@@ -91,13 +96,14 @@ std::unique_ptr<CActor> CreateLevelActor(int type) {
 }
 
 // Levels 3 and 5 hold two puzzles each: the coded door before the assembly
-// puzzle, the cube puzzle before the safe. Levels 3 to 5's other puzzles
+// puzzle, the cube puzzle before the safe. Levels 4 and 5's other puzzles
 // join here with their classes.
 std::unique_ptr<CActor> CreateCloseUpPuzzle(int level, int ordinal) {
     switch (level) {
     case 2: return Make<CTrophyPuzzle>();
-    case 3: return ordinal == 1 ? Make<CCodedDoor>() : nullptr;
-    case 5: return ordinal == 1 ? nullptr : Make<CSafePuzzle>();
+    case 3: return ordinal == 1 ? Make<CCodedDoor>() : Make<CAssemblyPuzzle>();
+    case 4: return Make<CMysticStonesPuzzle>();
+    case 5: return ordinal == 1 ? Make<CCubePuzzle>() : Make<CSafePuzzle>();
     default: return nullptr;
     }
 }

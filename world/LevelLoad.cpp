@@ -191,11 +191,11 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
                 static_cast<CExamineObject*>(actor.get())->SetLevelNumber(number);
             actor->SetSoundEnabled(soundEnabled);
             if (!actor->Serialize(in, 0, graphics, sound)) {
-                // What its record loaded before the failure goes back, as a
-                // save file's refused actor's does.
-                graphics->FreeImage(actor->GetImageId());
-                actor->ReleaseImages(*graphics);
-                if (soundEnabled) {
+                // What it loaded before the record broke goes with it; in a
+                // restore its pictures are the restored actors' too.
+                if (!restore) {
+                    FreeActorResources(*actor);
+                } else if (soundEnabled) {
                     sound->FreeSound(actor->GetSoundId());
                     sound->FreeSound(actor->GetSound2Id());
                 }
@@ -211,7 +211,10 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
                 continue;
             }
             CActor* placed = actor.get();
-            if (!roomActors[r].Add(placed)) return 0;
+            if (!roomActors[r].Add(placed)) {
+                FreeActorResources(*actor);
+                return 0;
+            }
             actor.release();
             if (!AttachLevelMenu(placed)) {
                 ReportError("Can't load the level. Menu not found.");

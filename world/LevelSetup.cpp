@@ -7,7 +7,19 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
+#include "objects/CodedDoor.h"
+#include "objects/DynamiteDoor.h"
+#include "objects/GasCloud.h"
+#include "objects/MysticStonesPuzzle.h"
+#include "objects/CubePuzzle.h"
+#include "objects/LadderSpot.h"
+#include "objects/Pit.h"
+#include "objects/SafePuzzle.h"
+#include "objects/SwitchCube.h"
+#include "objects/FireActor.h"
+#include "objects/TrophyPuzzle.h"
 #include "objects/TriggerCounter.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
@@ -28,6 +40,10 @@ struct SetupRow {
     int menuPosition;
     // After the object joins its room, with the room's new actor count.
     void (*appended)(CActor& actor, int roomCount);
+    const char* text = nullptr;          // for a usable object whose menu reads one
+    const char* requiredItem = nullptr;  // the item a usable object takes
+    // The items the class itself asks for when it sets itself up.
+    std::vector<std::string> (*classItems)() = nullptr;
 };
 
 template <class T>
@@ -44,23 +60,68 @@ int SetUpBridge(CActor& actor, CGame& game) {
 }
 
 // The bridge's link fires the bridge itself once its item is used on it.
-void LinkBridge(CActor& actor, int roomCount) {
-    auto& bridge = static_cast<CBridge&>(actor);
-    bridge.AddLink(1, roomCount);
-    bridge.AddRequiredItem("MetalBridge");
-}
+void LinkBridge(CActor& actor, int roomCount) { static_cast<CBridge&>(actor).AddLink(1, roomCount); }
 
 constexpr SetupRow kLevel1[] = {
     {0, TypeTriggerCounter, Make<CTriggerCounter>, SetUpTriggerCounter, kNoMenu, nullptr},
-    {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge},
+    {0, TypeBridge, Make<CBridge>, SetUpBridge, kOwnMenu, LinkBridge,
+     "The pit is too wide to jump. A folding bridge would span it.", "MetalBridge"},
 };
 
-// The objects of levels 2 to 5 join their tables with their classes.
+// The level's own defaults, not restoring.
+template <class T>
+int SetUpFresh(CActor& actor, CGame& game) {
+    return static_cast<T&>(actor).LoadResources(*game.graphics, *game.sound, 0);
+}
+
+// The fire's place is fixed, set once its pictures are in.
+int SetUpFire(CActor& actor, CGame& game) {
+    if (!SetUpFresh<CFireActor>(actor, game)) return 0;
+    actor.SetRect(85, 123, 119, 177);
+    return 1;
+}
+
+constexpr SetupRow kLevel2[] = {
+    {1, TypeCloseUpPuzzle, Make<CTrophyPuzzle>, SetUpFresh<CTrophyPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CTrophyPuzzle::DefaultRequiredItems},
+    {0, TypeFireActor, Make<CFireActor>, SetUpFire, kNoMenu, nullptr},
+};
+
+// The coded door in the first room, the assembly puzzle in the second.
+constexpr SetupRow kLevel3[] = {
+    {0, TypeCloseUpPuzzle, Make<CCodedDoor>, SetUpFresh<CCodedDoor>, kOwnMenu, nullptr},
+    {1, TypeCloseUpPuzzle, Make<CAssemblyPuzzle>, SetUpFresh<CAssemblyPuzzle>, kOwnMenu, nullptr},
+};
+
+// The gas cloud takes the level's fifth menu whatever its own number.
+constexpr SetupRow kLevel4[] = {
+    {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CMysticStonesPuzzle::DefaultRequiredItems},
+    {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpFresh<CDynamiteDoor>, kOwnMenu, nullptr,
+     nullptr, nullptr, CDynamiteDoor::DefaultRequiredItems},
+    {0, TypeGasCloud, Make<CGasCloud>, SetUpFresh<CGasCloud>, 5, nullptr, nullptr, nullptr,
+     CGasCloud::DefaultRequiredItems},
+};
+
+constexpr SetupRow kLevel5[] = {
+    {1, TypeCloseUpPuzzle, Make<CCubePuzzle>, SetUpFresh<CCubePuzzle>, kOwnMenu, nullptr,
+     nullptr, nullptr, CCubePuzzle::DefaultRequiredItems},
+    {1, TypeSwitchCube, Make<CSwitchCube>, SetUpFresh<CSwitchCube>, kOwnMenu, nullptr},
+    {0, TypePit, Make<CGravelPit>, SetUpFresh<CGravelPit>, kNoMenu, nullptr},
+    {0, TypeLadderSpot, Make<CLadderSpot>, SetUpFresh<CLadderSpot>, kOwnMenu, nullptr,
+     nullptr, nullptr, CLadderSpot::DefaultRequiredItems},
+    {1, TypeCloseUpPuzzle, Make<CSafePuzzle>, SetUpFresh<CSafePuzzle>, kOwnMenu, nullptr},
+};
+
 constexpr std::span<const SetupRow> kNoRows{};
 
 std::span<const SetupRow> RowsOf(int level) {
     switch (level) {
     case 1: return kLevel1;
+    case 2: return kLevel2;
+    case 3: return kLevel3;
+    case 4: return kLevel4;
+    case 5: return kLevel5;
     default: return kNoRows;
     }
 }
@@ -76,6 +137,17 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
         if (!row.setUp(*actor, game)) {
             delete actor;
             return 0;
+        }
+        if (row.text != nullptr || row.requiredItem != nullptr) {
+            auto* usable = dynamic_cast<CUsableActor*>(actor);
+            if (usable == nullptr || (row.requiredItem != nullptr && !usable->AddRequiredItem(row.requiredItem))) {
+                delete actor;
+                return 0;
+            }
+            if (row.text != nullptr) {
+                usable->SetHasText(1);
+                usable->SetText(row.text);
+            }
         }
         if (row.menuPosition != kNoMenu) {
             auto* usable = dynamic_cast<CUsableActor*>(actor);
@@ -103,7 +175,13 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 
 std::vector<SetupObject> LevelSetupObjects(int level) {
     std::vector<SetupObject> objects;
-    for (const SetupRow& row : RowsOf(level)) objects.push_back({row.room, row.type});
+    for (const SetupRow& row : RowsOf(level)) {
+        SetupObject o{row.room, row.type, row.text, {}};
+        if (row.requiredItem != nullptr) o.requiredItems.push_back(row.requiredItem);
+        if (row.classItems != nullptr)
+            for (std::string& item : row.classItems()) o.requiredItems.push_back(std::move(item));
+        objects.push_back(std::move(o));
+    }
     return objects;
 }
 

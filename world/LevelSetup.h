@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // One object a level's set-up makes in code and appends to its room, after
@@ -7,6 +8,8 @@
 struct SetupObject {
     int room;  // 0-based
     int type;  // ActorType
+    const char* text = nullptr;          // what its menu's reading shows, null none
+    std::vector<std::string> requiredItems;  // the items used on it
 };
 
 // The objects the set-up of a level makes, in creation order (none for a

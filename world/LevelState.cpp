@@ -3,6 +3,7 @@
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "graphics/GraphicsEngine.h"
+#include "objects/FireActor.h"
 #include "objects/PickupItem.h"
 #include "platform/Platform.h"
 #include "shell/Game.h"
@@ -40,19 +41,22 @@ int CGame::ShowLoadingPicture() {
     return 1;
 }
 
+void CGame::FreeActorResources(CActor& actor) {
+    if (graphics != nullptr) {
+        graphics->FreeImage(actor.GetImageId());
+        actor.ReleaseImages(*graphics);
+    }
+    if (soundEnabled && sound != nullptr) {
+        sound->FreeSound(actor.GetSoundId());
+        sound->FreeSound(actor.GetSound2Id());
+        actor.ReleaseExtraSounds(*sound);
+    }
+}
+
 void CGame::ReleaseLevel() {
     for (int r = 0; r < kMaxRooms; ++r) {
-        for (CActor* actor : roomActors[r]) {
-            if (actor == nullptr) continue;
-            if (graphics != nullptr) {
-                graphics->FreeImage(actor->GetImageId());
-                actor->ReleaseImages(*graphics);
-            }
-            if (soundEnabled && sound != nullptr) {
-                sound->FreeSound(actor->GetSoundId());
-                sound->FreeSound(actor->GetSound2Id());
-            }
-        }
+        for (CActor* actor : roomActors[r])
+            if (actor != nullptr) FreeActorResources(*actor);
         roomWalls[r].RemoveAll();
         roomActors[r].RemoveAll();
         if (graphics != nullptr) graphics->FreeImage(roomBackgrounds[r]);

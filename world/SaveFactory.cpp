@@ -6,7 +6,10 @@
 #include "objects/Bridge.h"
 #include "objects/DynamiteDoor.h"
 #include "objects/FireActor.h"
+#include "objects/GasCloud.h"
 #include "objects/LadderSpot.h"
+#include "objects/SwitchCube.h"
+#include "objects/Pit.h"
 #include "objects/TriggerCounter.h"
 #include "world/LevelFactory.h"
 
@@ -19,19 +22,26 @@ std::unique_ptr<CActor> Make() {
 
 }  // namespace
 
-std::unique_ptr<CActor> CSaveFactory::Create(int type) {
+bool CSaveFactory::IsGravelPit(int level, int room, const std::string& imageName) {
+    return level == 5 && room == 0 && imageName == kGravelPitPicture;
+}
+
+std::unique_ptr<CActor> CSaveFactory::Create(int type, int room, const std::string& imageName) {
     switch (type) {
     case TypeCloseUpPuzzle:
         return CreateCloseUpPuzzle(level, ++closeUpsSeen);
     case TypePit:
-        // Level 5 keeps gravel pits there, a class the game does not have yet.
-        if (level == 5) return nullptr;
+        // Only the pit the level-5 set-up makes is the gravel pit; the level
+        // file's pits stay plain ones.
+        if (IsGravelPit(level, room, imageName)) return Make<CGravelPit>();
         return CreateLevelActor(type);
     case TypeTriggerCounter: return Make<CTriggerCounter>();
     case TypeBridge: return Make<CBridge>();
     case TypeFireActor: return Make<CFireActor>();
     case TypeDynamiteDoor: return Make<CDynamiteDoor>();
+    case TypeGasCloud: return Make<CGasCloud>();
     case TypeLadderSpot: return Make<CLadderSpot>();
+    case TypeSwitchCube: return Make<CSwitchCube>();
     case TypeHero:
     case TypeWaterfall:
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class CActor;
 
@@ -12,8 +13,15 @@ class CSaveFactory {
 public:
     explicit CSaveFactory(int level) : level(level) {}
 
+    static constexpr const char* kGravelPitPicture = "hole.png";
+
     // Null when the tag has no class in a save file or the object cannot be had.
-    std::unique_ptr<CActor> Create(int type);
+    // A pit (type 11) needs its room (0-based) and the picture name its
+    // record holds: the level-5 gravel pit is told from plain pits by them.
+    std::unique_ptr<CActor> Create(int type, int room = -1, const std::string& imageName = {});
+
+    // The set-up's gravel pit: level 5, room 0, picture "hole.png".
+    static bool IsGravelPit(int level, int room, const std::string& imageName);
 
     // Whether a saved actor of this type gets its menu by its menu number.
     static bool TakesMenu(int type);

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kMaxCount = 0xFFFF;  // counts are 16-bit in the file
+constexpr float kFullEnergy = 100.0f;
 
 struct CarriedEntry {
     int room;
@@ -51,16 +52,10 @@ int Fail(const char* message) {
 
 int Damaged() { return Fail("The save file is damaged."); }
 
-// Gives back what a read actor took from the engines before it is dropped.
-void DropActor(CGame& game, std::unique_ptr<CActor> actor, CGraphicsEngine* gfx, CSoundEngine* snd) {
-    if (gfx != nullptr) {
-        gfx->FreeImage(actor->GetImageId());
-        actor->ReleaseImages(*gfx);
-    }
-    if (snd != nullptr && game.soundEnabled) {
-        snd->FreeSound(actor->GetSoundId());
-        snd->FreeSound(actor->GetSound2Id());
-    }
+// Gives back what a read actor took from the engines before it is dropped;
+// the check run took nothing.
+void DropActor(CGame& game, std::unique_ptr<CActor> actor, CGraphicsEngine* gfx) {
+    if (gfx != nullptr) game.FreeActorResources(*actor);
 }
 
 int ReadMenus(CRecordFile& in, SaveContents& out, const CGame& game) {
@@ -77,6 +72,17 @@ int ReadMenus(CRecordFile& in, SaveContents& out, const CGame& game) {
     return 1;
 }
 
+// The picture name an actor record holds, read ahead; the file is left where
+// it was. An unreadable name reads as none: the record's own read fails then.
+int PeekImageName(CRecordFile& in, std::string& name) {
+    const int64_t at = in.Tell();
+    if (at < 0) return 0;
+    constexpr std::size_t kRectBytes = 8;
+    name.clear();
+    if (!in.Skip(kRectBytes) || !in.ReadName(name, CActor::kMaxNameLength)) name.clear();
+    return in.Seek(at);
+}
+
 int ReadRoomActors(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEngine* gfx, CSoundEngine* snd) {
     CSaveFactory factory(out.level);
     for (int r = 0; r < out.roomCount; ++r) {
@@ -85,17 +91,19 @@ int ReadRoomActors(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEng
         for (int i = 0; i < count; ++i) {
             uint16_t tag = 0;
             if (!in.ReadU16(tag)) return 0;
-            std::unique_ptr<CActor> actor = factory.Create(tag);
+            std::string picture;
+            if (tag == TypePit && !PeekImageName(in, picture)) return 0;
+            std::unique_ptr<CActor> actor = factory.Create(tag, r, picture);
             if (actor == nullptr) return Fail("Out of Memory. Can't add actor.");
             if (actor->GetType() == TypeExamineObject)
                 static_cast<CExamineObject*>(actor.get())->SetLevelNumber(out.level);
             actor->SetSoundEnabled(game.soundEnabled);
             if (!actor->Serialize(in, 0, gfx, snd)) {
-                DropActor(game, std::move(actor), gfx, snd);
+                DropActor(game, std::move(actor), gfx);
                 return 0;
             }
             if (!out.rooms[r].Add(actor.get())) {
-                DropActor(game, std::move(actor), gfx, snd);
+                DropActor(game, std::move(actor), gfx);
                 return 0;
             }
             CActor* placed = actor.release();
@@ -122,6 +130,9 @@ int ReadSave(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEngine* g
     if (heroTag != TypeHero) return Damaged();
     out.hero->SetSoundEnabled(game.soundEnabled);
     if (!out.hero->Serialize(in, 0, gfx, snd)) return 0;
+    // Nothing downstream expects energy the play never gives.
+    const float energy = out.hero->GetEnergy();
+    if (!(energy >= 0.0f && energy <= kFullEnergy)) return Damaged();
 
     if (!ReadMenus(in, out, game)) return 0;
 
@@ -177,6 +188,11 @@ int WriteCount(CRecordFile& out, int count) {
 }
 
 }  // namespace
+
+int CGame::CheckSaveSlot(int slot) {
+    if (slot < 0 || slot >= kSaveSlots) return 0;
+    return CheckSaveFile(SaveFilePath(slot), *this);
+}
 
 std::string CGame::SaveFilePath(int slot) const {
     return programDir + "s" + std::to_string(slot) + ".sav";
@@ -237,6 +253,11 @@ int CGame::LoadGame() {
         hero = new (std::nothrow) CHero([this] { return instance->Random(); });
         if (hero == nullptr) return 0;
     }
+    // A name the file leaves empty must not keep what an earlier game put
+    // there; the record brings everything else of the hero.
+    hero->SetImageName("");
+    hero->SetSoundName("");
+    hero->SetSound2Name("");
     hero->SetSoundEnabled(soundEnabled);
     if (!hero->LoadResources(*graphics, *sound)) return 0;
 
@@ -244,19 +265,21 @@ int CGame::LoadGame() {
     contents.hero = hero;
     contents.menus = &actionMenus;
     contents.rooms = roomActors;
-    int restored = ReadSaveFile(path, contents, *this, graphics, sound);
-    if (restored) {
-        level = contents.level;
-        currentRoom = contents.currentRoom;
-        milkCount = contents.milk;
-        cakeCount = contents.cake;
-        hamburgerCount = contents.hamburger;
-        roomCount = contents.roomCount;
-        for (const CarriedEntry& entry : contents.carried) {
-            if (!AddCarriedItem(entry.room, entry.index)) {
-                restored = 0;
-                break;
-            }
+    if (!ReadSaveFile(path, contents, *this, graphics, sound)) {
+        ReleaseLevel();
+        return 0;
+    }
+    level = contents.level;
+    currentRoom = contents.currentRoom;
+    milkCount = contents.milk;
+    cakeCount = contents.cake;
+    hamburgerCount = contents.hamburger;
+    roomCount = contents.roomCount;
+    int restored = 1;
+    for (const CarriedEntry& entry : contents.carried) {
+        if (!AddCarriedItem(entry.room, entry.index)) {
+            restored = 0;
+            break;
         }
     }
     // The level file brings the backgrounds and walls; its rooms must hold

@@ -6,12 +6,15 @@
 #include "E2eSupport.h"
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "objects/RopeVariant.h"
+#include "objects/SlidingDoor.h"
 #include "objects/Teleporter.h"
 #include "support/ScratchDir.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFiles.h"
+#include "tools/levels/LevelParts.h"
 
 namespace {
 
@@ -69,11 +72,12 @@ TEST(Levels, Level1FirstRoomKeepsTheSetUpsPositions) {
     CActor* twelfth = level.rooms[0].actors[11].get();
     EXPECT_EQ(twelfth->GetType(), TypeSlidingDoor);
     EXPECT_GE(level.menus.size(), 3u);
-    // The floor leaves the bridge's gap open down to the pit's bottom.
+    // The floor leaves the bridge's gap open down to the pit's bottom, where
+    // the play field's bottom holds the hero.
     for (const RECT& w : level.rooms[0].walls) {
         const bool overGap = w.left < gen::kGapRight && w.right > gen::kGapLeft;
         if (overGap) {
-            EXPECT_TRUE(w.bottom < gen::kFloorTop || w.top > 470) << w.left << "," << w.top;
+            EXPECT_TRUE(w.bottom < gen::kFloorTop || w.top == 464) << w.left << "," << w.top;
         }
     }
 }
@@ -105,8 +109,25 @@ public:
     void OnContact(CActor*, CFrameTimer*) override {}
 };
 
+std::unique_ptr<CPit> Pit(const std::string& picture) {
+    auto pit = std::make_unique<CPit>();
+    pit->SetRect(300, 421, 351, 438);
+    pit->SetImageName(picture);
+    return pit;
+}
+
+TEST(LevelChecker, PlainPitsOnLevelFiveAreFineBesideTheGravelPit) {
+    gen::LevelDesign level = SmallLevel(5);
+    level.rooms[1].Add(Pit("hole.png"));  // not the set-up's room
+    // The game reads it back as a plain pit; only level 5's own design keeps
+    // type-11 records out of its file.
+    for (const std::string& p : gen::CheckLevel(level, GameCatalogue()))
+        if (p.find("pit") != std::string::npos) {
+            EXPECT_NE(p.find("type-11 record"), std::string::npos) << p;
+        }
+}
+
 TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
-    ASSERT_TRUE(gen::CheckLevel(SmallLevel(2), GameCatalogue()).empty());
 
     struct Case {
         const char* what;
@@ -139,8 +160,10 @@ TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
              static_cast<CTeleporter*>(l.rooms[1].actors[2].get())->AddLink(2, 2); }, "no exit"},
         {"tag without a class", 2, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(13)); },
          "has no class"},
-        {"plain pit on level 5", 5, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(TypePit)); },
-         "plain pit"},
+        {"pit a level-5 save reads as the gravel pit", 5, [](gen::LevelDesign& l) { l.rooms[0].Add(Pit("hole.png")); },
+         "read back from a save as the gravel pit"},
+        {"pit without a picture", 2, [](gen::LevelDesign& l) { l.rooms[0].Add(std::make_unique<TaggedActor>(TypePit)); },
+         "pit without a picture"},
         {"too few menus for the set-up", 3, [](gen::LevelDesign& l) { l.menus.resize(6); }, "names menu 7"},
         {"five rooms", 2, [](gen::LevelDesign& l) {
              for (int i = 0; i < 3; ++i) l.rooms.push_back(std::move(SmallLevel(2).rooms[0])); }, "room count"},
@@ -151,9 +174,93 @@ TEST(LevelChecker, RefusesWhatTheGameWouldChokeOn) {
         {"pad smaller than the hero", 2, [](gen::LevelDesign& l) {
              l.rooms[1].actors[2]->SetRect(500, 420, 540, 437); }, "too small"},
         {"hero outside the play field", 2, [](gen::LevelDesign& l) { l.heroY = 450; }, "outside the play field"},
+        {"sign without its text", 1, [](gen::LevelDesign& l) {
+             static_cast<CUsableActor*>(l.rooms[0].actors[0].get())->SetHasText(0); }, "shows a text it does not have"},
+        {"door whose Look has no text", 1, [](gen::LevelDesign& l) {
+             auto door = std::make_unique<CSlidingDoor>();
+             door->SetRect(300, 380, 316, 437);
+             door->SetImageName(gen::kSlidingDoorPicture);
+             door->SetMenuIndex(2);
+             l.rooms[0].Add(std::move(door)); }, "menu entry \"Read\" shows a text"},
+        {"floor drawn below the hero", 1, [](gen::LevelDesign& l) { l.rooms[0].walls = {RECT{0, 475, 640, 479}}; },
+         "lies below where the hero stands"},
+        {"no floor under part of the room", 1, [](gen::LevelDesign& l) { l.rooms[1].walls = {RECT{0, 438, 300, 479}}; },
+         "no floor drawn under the play field's bottom at x 300"},
+        {"an item nothing needs", 1, [](gen::LevelDesign& l) {
+             l.rooms[0].Add(gen::MakeItem("Key", "A key.", RECT{200, 420, 216, 436}, "lv_milk.png")); },
+         "item \"Key\" is neither food nor needed"},
+        {"a lever under the arrival", 1, [](gen::LevelDesign& l) { l.rooms[1].Add(gen::FloorLever(62, 1, 1)); },
+         "a lever lies under a teleport arrival"},
     };
+    // Food, and an item a door takes, are no false leads.
+    {
+        gen::LevelDesign level = SmallLevel(1);
+        level.rooms[0].Add(gen::MakeItem("Milk", "Milk.", RECT{200, 420, 216, 436}, "lv_milk.png"));
+        level.rooms[0].Add(gen::MakeItem("Key", "A key.", RECT{220, 420, 236, 436}, "lv_milk.png"));
+        auto door = std::make_unique<CSlidingDoor>();
+        door->SetRect(300, 380, 316, 437);
+        door->SetImageName(gen::kSlidingDoorPicture);
+        door->AddRequiredItem("key");
+        level.rooms[0].Add(std::move(door));
+        EXPECT_FALSE(Mentions(gen::CheckLevel(level, GameCatalogue()), "neither food nor needed"));
+        // The rule holds on the other levels too.
+        gen::LevelDesign two = SmallLevel(2);
+        two.rooms[0].Add(gen::MakeItem("Key", "A key.", RECT{220, 420, 236, 436}, "lv_milk.png"));
+        EXPECT_TRUE(Mentions(gen::CheckLevel(two, GameCatalogue()), "neither food nor needed"));
+    }
     for (const Case& c : cases) {
+        // The small level may break a level's own rules; only the spoiled
+        // rule is looked for.
+        ASSERT_FALSE(Mentions(gen::CheckLevel(SmallLevel(c.level), GameCatalogue()), c.expected)) << c.what;
         gen::LevelDesign level = SmallLevel(c.level);
+        c.spoil(level);
+        const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
+        EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": "
+                                                   << (problems.empty() ? "no problem found" : problems.front());
+    }
+}
+
+// Level 2's own rules, each broken once in the real level.
+CPickupItem* FindItem(gen::LevelDesign& level, const std::string& name) {
+    for (gen::LevelRoom& room : level.rooms)
+        for (auto& a : room.actors)
+            if (CPickupItem* item = CPickupItem::FromActor(a.get()); item != nullptr && item->GetName() == name)
+                return item;
+    return nullptr;
+}
+
+TEST(LevelChecker, RefusesALevelTwoThatBreaksItsRules) {
+    struct Case {
+        const char* what;
+        std::function<void(gen::LevelDesign&)> spoil;
+        const char* expected;
+    } const cases[] = {
+        {"puzzle opens a vine", [](gen::LevelDesign& l) {
+             l.rooms[1].actors[36] = gen::MakeVine(RECT{140, 56, 146, 90}, 0); }, "names nothing that opens"},
+        {"room 2 too short for the link", [](gen::LevelDesign& l) { l.rooms[1].actors.resize(30); },
+         "at least 37 actors"},
+        {"required item nowhere", [](gen::LevelDesign& l) { FindItem(l, "Coin")->SetName("Button"); },
+         "\"Coin\" is asked for"},
+        {"trophy nowhere", [](gen::LevelDesign& l) { FindItem(l, "Trophy 3")->SetName("Vase"); },
+         "\"Trophy 3\" is asked for"},
+        {"gift that is no item", [](gen::LevelDesign& l) { FindItem(l, "Key")->SetName("Spoon"); },
+         "hands over \"Key\""},
+        {"three menus", [](gen::LevelDesign& l) { l.menus.resize(3); }, "at least four menus"},
+        {"nothing puts the fire out", [](gen::LevelDesign& l) {
+             for (auto& a : l.rooms[0].actors)
+                 if (auto* u = dynamic_cast<CUsableActor*>(a.get())) {
+                     u->GetLinkRooms().RemoveAll();
+                     u->GetLinkActors().RemoveAll();
+                 } }, "puts the fire out"},
+        {"interface picture on an object", [](gen::LevelDesign& l) {
+             l.rooms[1].actors[3]->SetImageName("hand.png"); }, "interface picture"},
+        {"sign too wide for the text box", [](gen::LevelDesign& l) {
+             static_cast<CUsableActor*>(l.rooms[0].actors[0].get())->SetText(std::string(120, 'W')); },
+         "wider than the text box"},
+    };
+    ASSERT_TRUE(gen::CheckLevel(gen::BuildLevel(2), GameCatalogue()).empty());
+    for (const Case& c : cases) {
+        gen::LevelDesign level = gen::BuildLevel(2);
         c.spoil(level);
         const std::vector<std::string> problems = gen::CheckLevel(level, GameCatalogue());
         EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": "

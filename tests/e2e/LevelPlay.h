@@ -77,6 +77,11 @@ bool StartAtLevel(harness::Harness& h, int n);
 // the level-complete screen, asserting on the way. Call them under
 // ASSERT_NO_FATAL_FAILURE.
 void PlayLevel1(Player& p);
+// Level 1 in parts: to the arrival in room 2; saving into a slot at the save
+// point there; from room 2 to the exit.
+void PlayLevel1ToRoom2(Player& p);
+void SaveAtLevel1SavePoint(Player& p, int slot);
+void FinishLevel1FromRoom2(Player& p);
 void PlayLevel2(Player& p);
 void PlayLevel3(Player& p);
 void PlayLevel4(Player& p);

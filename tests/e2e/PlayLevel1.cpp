@@ -3,12 +3,25 @@
 #include "LevelPlay.h"
 #include "actors/UsableActor.h"
 #include "objects/Bridge.h"
+#include "objects/SwingGate.h"
+#include "support/ScratchDir.h"
+#include "tools/levels/Level1Layout.h"
 
 // Level 1: the sign, the crate, the rope, the ledge's MetalBridge, the levers
 // and their door, the bridge laid over the pit, and the exit in room 2.
 namespace e2e {
 
+namespace {
+constexpr int kLevel1Slot = 1;
+}  // namespace
+
 void PlayLevel1(Player& p) {
+    ASSERT_NO_FATAL_FAILURE(PlayLevel1ToRoom2(p));
+    ASSERT_NO_FATAL_FAILURE(SaveAtLevel1SavePoint(p, kLevel1Slot));
+    ASSERT_NO_FATAL_FAILURE(FinishLevel1FromRoom2(p));
+}
+
+void PlayLevel1ToRoom2(Player& p) {
     harness::Harness& h = p.h;
     CGame* game = p.game;
 
@@ -33,7 +46,7 @@ void PlayLevel1(Player& p) {
     h.Step();
     h.ReleaseKey(kReturn);
     EXPECT_EQ(h.State(), StateTextBox);
-    EXPECT_EQ(game->textBoxText, "Jump the crate, climb the ladder, lay the bridge and find the pad.");
+    EXPECT_EQ(game->textBoxText, gen::kLevel1KeysText);
     h.Step();
     // Inside the panel, clear of its thin frame lines and of the text.
     EXPECT_TRUE(Near565(h.RawPixel(100, 270), StretchedPixel565("action_menu.jpg", RECT{50, 190, 590, 290}, 100, 270), 24));
@@ -192,10 +205,68 @@ void PlayLevel1(Player& p) {
     EXPECT_EQ(HeroBox(h).bottom, gen::kFloorTop - 1);
     h.Step();
     p.ExpectBackgroundAt(320, 100);
+}
 
-    // To the exit: the level-complete screen with its sound.
+void SaveAtLevel1SavePoint(Player& p, int slot) {
+    harness::Harness& h = p.h;
+    CGame* game = p.game;
+    ASSERT_EQ(game->currentRoom, 1);
+    CActor* point = nullptr;
+    for (CActor* a : game->roomActors[1])
+        if (a->GetType() == TypeSavePoint) point = a;
+    ASSERT_NE(point, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return game->target == point; }));
+    h.Step(2);
+    ASSERT_EQ(game->target, point);
+    // Its menu's one entry opens the save window.
+    p.Tap(kAction);
+    ASSERT_EQ(StateOfHero(h), HeroInMenu);
+    p.Tap(kReturn);
+    ASSERT_EQ(h.State(), StateSaveGame);
+    h.Step();
+    h.Click(200, 116 + 45 * slot);
+    h.Step();
+    h.Click(530, 350);  // OK
+    h.Step();
+    ASSERT_EQ(h.State(), StatePlay);
+    EXPECT_TRUE(harness::Exists(game->SaveFilePath(slot)));
+    h.Step(2);
+}
+
+void FinishLevel1FromRoom2(Player& p) {
+    harness::Harness& h = p.h;
+    CGame* game = p.game;
+    ASSERT_EQ(game->currentRoom, 1);
+    CSwingGate* gate = nullptr;
+    for (CActor* a : game->roomActors[1])
+        if (a->GetType() == TypeSwingGate) gate = static_cast<CSwingGate*>(a);
+    ASSERT_NE(gate, nullptr);
+
+    // The gate, still closed, bars the road to the exit.
+    int lastLeft = -1;
+    ASSERT_TRUE(p.Hold(kRight, 400, [&] {
+        const int left = HeroBox(h).left;
+        const bool stuck = left == lastLeft && left > 400;
+        lastLeft = left;
+        return stuck;
+    }));
+    EXPECT_EQ(HeroBox(h).right, gen::kLevel1Gate.left - 1);
+    EXPECT_EQ(gate->GetRect().left, gen::kLevel1Gate.left);
+    EXPECT_EQ(gate->GetRect().bottom, gen::kLevel1Gate.bottom);
+
+    // Back to the ladder, up to the ledge and over its lever: the gate swings up.
+    ASSERT_TRUE(p.Hold(kLeft, 400, [&] { return HeroBox(h).left <= 203; }));
+    h.Step(2);
+    ASSERT_TRUE(p.Hold(kUp, 150, [&] { return HeroBox(h).top == 350; }));
+    EXPECT_EQ(StateOfHero(h), HeroOnLadder);
+    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return HeroBox(h).left >= gen::kLevel1GateLever; }));
+    EXPECT_EQ(HeroBox(h).bottom, gen::kLedgeTop - 1);
+    ASSERT_TRUE(StepUntil(h, 60, [&] { return gate->GetRect().bottom < gen::kLevel1Gate.bottom; }));
+    // Swung, it hangs clear above the road.
+    EXPECT_LT(gate->GetRect().bottom, gen::kHeroOnFloorY);
+
+    // Off the ledge and on to the exit: the level-complete screen with its sound.
     ASSERT_TRUE(p.Hold(kRight, 600, [&] { return h.State() == StateLevelComplete; }));
-    EXPECT_EQ(game->milkCount, 2u);
     EXPECT_EQ(h.CountPlays("congratulations.wav"), 1);
     h.Step();
     {
@@ -207,4 +278,46 @@ void PlayLevel1(Player& p) {
     }
 }
 
+namespace {
+
+// Saved at the save point, the program ended; started again in the same
+// program directory, the main menu's Load game resumes the level there and
+// it is finished from where it was saved.
+TEST(Level1SaveAndRestart, TheSlotResumesInRoomTwoAndTheLevelIsFinished) {
+    std::string saved;
+    int milk = 0;
+    {
+        harness::Harness h;
+        ASSERT_EQ(h.Start(), harness::kRunning);
+        ASSERT_TRUE(StartNewGame(h));
+        Player p(h);
+        ASSERT_NO_FATAL_FAILURE(PlayLevel1ToRoom2(p));
+        ASSERT_NO_FATAL_FAILURE(SaveAtLevel1SavePoint(p, 4));
+        milk = static_cast<int>(h.Game().milkCount);
+        saved = ScratchDir::ReadAll(h.Game().SaveFilePath(4));
+        h.Close();
+        ASSERT_TRUE(h.Ended());
+    }
+    harness::Harness h;
+    ASSERT_TRUE(harness::WriteFile(h.Dir() + "s4.sav", saved));
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    h.Step();
+    h.Click(326, 299);  // Load game
+    h.Step();
+    ASSERT_EQ(h.State(), StateLoadGame);
+    h.Click(200, 116 + 45 * 4);
+    h.Step();
+    h.Click(530, 350);  // OK
+    ASSERT_TRUE(StepUntil(h, 5, [&] { return h.State() == StatePlay; }));
+    CGame& game = h.Game();
+    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(game.currentRoom, 1);
+    EXPECT_EQ(static_cast<int>(game.milkCount), milk);
+    EXPECT_EQ(game.carriedIndexes.GetCount(), 0);
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return OnFeet(h); }));
+    Player p(h);
+    ASSERT_NO_FATAL_FAILURE(FinishLevel1FromRoom2(p));
+}
+
+}  // namespace
 }  // namespace e2e

@@ -1,22 +1,237 @@
-#include "LevelPlay.h"
+#include <algorithm>
 
-// Level 4: for now a walk through its rooms to the exit, picking up the
-// food and the item lying on the road of each room.
+#include "LevelPlay.h"
+#include "actors/ActionMenu.h"
+#include "core/FrameTimer.h"
+#include "objects/CrumblingPlatform.h"
+#include "platform/Files.h"
+#include "objects/DynamiteDoor.h"
+#include "objects/ExamineObject.h"
+#include "objects/GasCloud.h"
+#include "objects/MysticStonesPuzzle.h"
+#include "objects/Piston.h"
+#include "objects/SinkingPlatform.h"
+#include "objects/SlidingDoor.h"
+#include "tools/levels/Level4Design.h"
+
+// Level 4: the stones of rooms 1 and 2, the piston and the crumbling step,
+// the mystic stones close-up up on the ledge, the dynamite door, the lift and
+// the altar of room 3, then the gas mask on the cloud, down the ladder
+// through the gas, the save point and the exit.
 namespace e2e {
+namespace {
+
+template <class T>
+T* Find(CGame* game, int room) {
+    for (CActor* a : game->roomActors[room])
+        if (auto* found = dynamic_cast<T*>(a)) return found;
+    return nullptr;
+}
+
+bool Carries(Player& p, const std::string& name) {
+    for (int i = 0; i < p.Carried(); ++i)
+        if (p.CarriedName(i) == name) return true;
+    return false;
+}
+
+// Opens the target's menu and takes its first entry.
+void FirstEntry(Player& p) {
+    p.Tap(kAction);
+    ASSERT_EQ(StateOfHero(p.h), HeroInMenu);
+    p.Tap(kReturn);
+}
+
+// The first entry of the target's menu, then the first carried item used on it.
+void UseFirstItem(Player& p) {
+    ASSERT_NO_FATAL_FAILURE(FirstEntry(p));
+    ASSERT_EQ(p.h.State(), StateInventory);
+    EXPECT_EQ(p.SelectFirstSlotThenUse(), 0);
+    ASSERT_TRUE(StepUntil(p.h, 30, [&] { return p.h.State() == StatePlay; }));
+}
+
+void Centre(harness::Harness& h, const RECT& r) { h.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+// The close-up from its start: each tile picked up, turned upright and put
+// on its cell, then OK and Take it.
+void SolveStones(Player& p, CMysticStonesPuzzle& puzzle) {
+    harness::Harness& h = p.h;
+    Centre(h, CMysticStonesPuzzle::kTakeItSpot);  // before OK: nothing
+    ASSERT_EQ(h.State(), StateCloseUp);
+    for (int t = 0; t < CMysticStonesPuzzle::kTiles; ++t) {
+        if (puzzle.TurnsOf(t) != 0) {
+            Centre(h, puzzle.PositionRect(puzzle.PositionOf(t)));
+            ASSERT_EQ(puzzle.GetSelectedTile(), t + 1);
+            while (puzzle.TurnsOf(t) != 0) Centre(h, CMysticStonesPuzzle::kRotateSpot);
+            Centre(h, puzzle.PositionRect(puzzle.PositionOf(t)));
+        }
+        if (puzzle.PositionOf(t) != t + 3) {
+            Centre(h, puzzle.PositionRect(puzzle.PositionOf(t)));
+            Centre(h, puzzle.PositionRect(t + 3));
+        }
+        ASSERT_EQ(puzzle.PositionOf(t), t + 3) << t;
+    }
+    Centre(h, CCloseUpPuzzle::kOkSpot);
+    ASSERT_EQ(puzzle.IsSolved(), 1);
+    ASSERT_EQ(h.State(), StateCloseUp);
+    Centre(h, CMysticStonesPuzzle::kTakeItSpot);
+    ASSERT_EQ(h.State(), StatePlay);
+}
+
+// From the level's start to the first room's ledge over the gas, every
+// stone, the dynamite and the mask gathered and the stone laid on the altar.
+void PlayToTheLedge(Player& p) {
+    harness::Harness& h = p.h;
+    CGame* game = p.game;
+    ASSERT_EQ(game->level, 4);
+    ASSERT_EQ(game->currentRoom, 0);
+    h.Step();
+    p.ExpectBackgroundAt(320, 100);
+
+    // Room 1: the first stone and the dynamite on the way to the pad.
+    ASSERT_TRUE(p.Hold(kRight, 900, [&] { return h.State() == StateTeleport; }));
+    EXPECT_TRUE(Carries(p, gen::MysticStonesName(1)));
+    EXPECT_TRUE(Carries(p, "Dinamite"));
+    EXPECT_EQ(game->milkCount, 1u);
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
+    ASSERT_EQ(game->currentRoom, 1);
+    ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
+
+    // Room 2: over the crumbling step, which gives way behind him.
+    auto* step = Find<CCrumblingPlatform>(game, 1);
+    auto* piston = Find<CPiston>(game, 1);
+    ASSERT_NE(step, nullptr);
+    ASSERT_NE(piston, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return HeroBox(h).left >= 140; }));
+    EXPECT_EQ(step->IsTriggered(), 1);
+    ASSERT_TRUE(StepUntil(h, 120, [&] { return step->IsFinished() == 1; }));
+    EXPECT_TRUE(step->IsHidden());
+    // Under the piston while it rests drawn back into its base.
+    ASSERT_TRUE(StepUntil(h, 400, [&] { return piston->IsPaused() && piston->GetRect().bottom <= 71; }));
+    const float beforePiston = game->hero->GetEnergy();
+    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return HeroBox(h).left > gen::kL4PistonLeft + 25; }));
+    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), beforePiston);
+    // On past the ladder and the spider to the third stone, then back.
+    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return Carries(p, gen::MysticStonesName(3)); }));
+    EXPECT_TRUE(Carries(p, gen::MysticStonesName(2)));
+    ASSERT_TRUE(p.Hold(kLeft, 600, [&] { return HeroBox(h).left <= gen::kL4LowLadderLeft + 10; }));
+    h.Step(2);
+    ASSERT_TRUE(p.Hold(kUp, 300, [&] { return HeroBox(h).top == gen::kL4DoorLedgeTop - 31; }));
+    ASSERT_TRUE(p.Hold(kRight, 100, [&] { return HeroBox(h).left >= gen::kL4HighLadderLeft + 2; }));
+    h.Step(3);
+    ASSERT_EQ(HeroBox(h).bottom, gen::kL4DoorLedgeTop - 1);
+    ASSERT_TRUE(p.Hold(kUp, 300, [&] { return HeroBox(h).top == gen::kL4PuzzleLedgeTop - 31; }));
+    auto* puzzle = Find<CMysticStonesPuzzle>(game, 1);
+    ASSERT_NE(puzzle, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return Carries(p, gen::MysticStonesName(4)); }));
+    ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return game->target == puzzle; }));
+    h.Step(2);
+    ASSERT_EQ(game->target, puzzle);
+    ASSERT_EQ(puzzle->GetMenu()->GetItem(0)->GetState(), MenuItemEnabled);
+    ASSERT_NO_FATAL_FAILURE(FirstEntry(p));
+    ASSERT_EQ(h.State(), StateCloseUp);
+    ASSERT_NO_FATAL_FAILURE(SolveStones(p, *puzzle));
+    EXPECT_FALSE(Carries(p, gen::MysticStonesName(1)));
+    EXPECT_TRUE(Carries(p, "MysticStone"));
+    EXPECT_EQ(puzzle->IsActive(), 0);
+
+    // Down to the door's ledge and blow the door up.
+    ASSERT_TRUE(p.Hold(kLeft, 200, [&] { return HeroBox(h).left <= gen::kL4HighLadderLeft + 12; }));
+    ASSERT_TRUE(p.Hold(kDown, 400, [&] { return OnFeet(h) && HeroBox(h).bottom == gen::kL4DoorLedgeTop - 1; }));
+    auto* door = Find<CDynamiteDoor>(game, 1);
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return game->target == door; }));
+    h.Step();
+    const int explosionsBefore = h.CountPlays("explosion1.wav");
+    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
+    EXPECT_EQ(door->IsActive(), 0);
+    EXPECT_FALSE(Carries(p, "Dinamite"));
+    ASSERT_TRUE(StepUntil(h, 200, [&] { return door->IsExploding() == 0; }));
+    EXPECT_EQ(h.CountPlays("explosion1.wav"), explosionsBefore + 1);
+    // Over the rubble to the pad.
+    h.PressKey(kRight);
+    p.Tap(kJump);
+    const bool reached = StepUntil(h, 400, [&] { return h.State() == StateTeleport; });
+    h.ReleaseKey(kRight);
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
+    ASSERT_EQ(game->currentRoom, 2);
+    ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
+
+    // Room 3: onto the lift, which the railing stops him on; down with it.
+    auto* lift = Find<CSinkingPlatform>(game, 2);
+    ASSERT_NE(lift, nullptr);
+    int lastLeft = -1;
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] {
+        const bool stuck = HeroBox(h).left == lastLeft && HeroBox(h).left > gen::kL4LiftLeft;
+        lastLeft = HeroBox(h).left;
+        return stuck;
+    }));
+    ASSERT_TRUE(StepUntil(h, 60, [&] { return lift->IsSinking() == 1; }));
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return HeroBox(h).top > gen::kL4RailBottom; }));
+    const float beforeLift = game->hero->GetEnergy();
+    // Under the railing, past the bouncing stone, the mask on the way, to the altar.
+    auto* altar = Find<CExamineObject>(game, 2);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return game->target == altar; }));
+    EXPECT_TRUE(Carries(p, "GasMask"));
+    EXPECT_LE(game->hero->GetEnergy(), beforeLift);
+    h.Step();
+    ASSERT_EQ(p.CarriedName(0), "MysticStone");
+    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
+    EXPECT_EQ(altar->GetMenu()->GetItem(1)->GetState(), MenuItemEnabled);  // its second picture
+    auto* slidingDoor = Find<CSlidingDoor>(game, 2);
+    ASSERT_NE(slidingDoor, nullptr);
+    EXPECT_EQ(slidingDoor->IsActive(), 0);
+    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return h.State() == StateTeleport; }));
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
+    ASSERT_EQ(game->currentRoom, 0);
+    ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
+    EXPECT_EQ(HeroBox(h).bottom, gen::kL4LedgeTop - 1);
+}
+
+// From the ledge down the ladder to the pit's floor.
+void ClimbIntoTheGas(Player& p) {
+    harness::Harness& h = p.h;
+    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return HeroBox(h).left >= gen::kL4GasLadderLeft + 5; }));
+    ASSERT_TRUE(p.Hold(kDown, 400, [&] { return OnFeet(h) && HeroBox(h).bottom == gen::kL4PitFloor - 1; }));
+}
+
+}  // namespace
 
 void PlayLevel4(Player& p) {
     harness::Harness& h = p.h;
     CGame* game = p.game;
-    ASSERT_EQ(game->level, 4);
-    EXPECT_EQ(HeroBox(h).left, 40);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheLedge(p));
+
+    // At the entry the cloud is the target: the mask goes on.
+    auto* cloud = Find<CGasCloud>(game, 0);
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return game->target == cloud; }));
     h.Step();
-    p.ExpectBackgroundAt(320, 100);
-    int jumps = 0;
-    EXPECT_EQ(p.WalkLevelToExit(&jumps), 2);
-    EXPECT_EQ(jumps, 1);  // the crate of the first room
-    EXPECT_EQ(p.Carried(), 2);
-    EXPECT_EQ(game->milkCount + game->cakeCount + game->hamburgerCount, 2u);
-    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), 100.0f);
+    ASSERT_EQ(p.CarriedName(0), "GasMask");
+    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
+    EXPECT_EQ(cloud->IsActive(), 0);
+
+    // Through the gas without loss.
+    const float energy = game->hero->GetEnergy();
+    EXPECT_GT(energy, 0.0f);
+    ASSERT_NO_FATAL_FAILURE(ClimbIntoTheGas(p));
+    EXPECT_EQ(cloud->IsHeroInGas(*game->hero), 1);
+    h.Step(30);
+    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
+
+    // The save point at the ladder's foot.
+    ASSERT_EQ(game->target, game->GetActor(0, 7));
+    ASSERT_NO_FATAL_FAILURE(FirstEntry(p));
+    ASSERT_EQ(h.State(), StateSaveGame);
+    h.Step(2);
+    h.Click(300, 116);  // slot 0
+    h.Click(538, 350);  // OK
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
+    EXPECT_TRUE(plat::IsRegularFile(game->SaveFilePath(0)));
+
+    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return h.State() == StateLevelComplete; }));
+    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
 }
 
 TEST(Level4, PlaysFromItsStartToTheExit) {
@@ -25,6 +240,21 @@ TEST(Level4, PlaysFromItsStartToTheExit) {
     ASSERT_TRUE(StartAtLevel(h, 4));
     Player p(h);
     ASSERT_NO_FATAL_FAILURE(PlayLevel4(p));
+}
+
+// Without the mask the gas costs ten energy a second.
+TEST(Level4, TheGasWithoutTheMaskCostsTenASecond) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    ASSERT_TRUE(StartAtLevel(h, 4));
+    Player p(h);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheLedge(p));
+    ASSERT_NO_FATAL_FAILURE(ClimbIntoTheGas(p));
+    CGame& game = h.Game();
+    const float before = game.hero->GetEnergy();
+    h.Step(30);
+    const float second = 30 * game.frameTimer->GetFrameTime();
+    EXPECT_NEAR(before - game.hero->GetEnergy(), 10.0f * second, 0.01f);
 }
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 
 #include "CloseUpFixture.h"
 #include "actors/RecordFile.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/CloseUpPuzzle.h"
 #include "objects/CodedDoor.h"
 #include "objects/SafePuzzle.h"
@@ -156,7 +157,7 @@ TEST(CloseUpFactoryTest, ClassFollowsTheLevelAndTheOrderOfRecords) {
         int ordinal;
         const char* made;
     } cases[] = {
-        {1, 1, nullptr}, {2, 1, "trophy"}, {2, 2, "trophy"}, {3, 1, "door"},
+        {1, 1, nullptr}, {2, 1, "trophy"}, {2, 2, "trophy"}, {3, 1, "door"}, {3, 2, "assembly"}, {3, 3, "assembly"},
         {5, 2, "safe"},  {5, 3, "safe"},   {6, 1, nullptr},
     };
     for (const auto& c : cases) {
@@ -165,6 +166,7 @@ TEST(CloseUpFactoryTest, ClassFollowsTheLevelAndTheOrderOfRecords) {
                            : dynamic_cast<CTrophyPuzzle*>(actor.get()) != nullptr ? "trophy"
                            : dynamic_cast<CCodedDoor*>(actor.get()) != nullptr    ? "door"
                            : dynamic_cast<CSafePuzzle*>(actor.get()) != nullptr   ? "safe"
+                           : dynamic_cast<CAssemblyPuzzle*>(actor.get()) != nullptr ? "assembly"
                                                                                   : "other";
         EXPECT_EQ(made, c.made != nullptr ? c.made : "") << c.level << "/" << c.ordinal;
         if (actor != nullptr) {

@@ -121,9 +121,13 @@ TEST_F(FireActorTest, SavedOutFireIsRestoredOutAndCutRecordsFail) {
     snd->Stop(back.GetSound2Id());
     const int water = Calls("loop", "waterfall.wav");
     Clear();
+    ASSERT_TRUE(Frames(back, 3));
+    EXPECT_TRUE(objtest::Same(Drawn(), {}));  // draws nothing, and the water stays silent
+    EXPECT_EQ(Calls("loop", "waterfall.wav"), water);
+    // A water loop left playing is stopped rather than looped for ever.
+    snd->Play(back.GetSound2Id(), 1);
     ASSERT_TRUE(Frames(back, 1));
-    EXPECT_TRUE(objtest::Same(Drawn(), {}));  // draws nothing, keeps its water loop
-    EXPECT_EQ(Calls("loop", "waterfall.wav"), water + 1);
+    EXPECT_EQ(snd->IsPlaying(back.GetSound2Id()), 0);
     ExpectTruncationsFail(f, [] { return std::make_unique<CFireActor>(); });
 }
 

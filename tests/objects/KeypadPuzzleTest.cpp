@@ -52,6 +52,39 @@ TEST_F(CodedDoorTest, KeypadHotSpotsMatchTheBoardPicture) {
     EXPECT_EQ(gfx->GetImageHeight(board), CCodedDoor::kBoardRect.bottom - CCodedDoor::kBoardRect.top);
 }
 
+// A door saved while it slides used to stay half closed after a load.
+TEST_F(CodedDoorTest, ADoorSavedWhileItSlidesIsReadBackOpen) {
+    CCodedDoor door;
+    Prepare(door);
+    for (int d : CCodedDoor::kCombination) Click(door, Key(d));
+    ASSERT_EQ(Click(door, kOk), ClickLeave);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(door.Update(*gfx, *snd, *timer), 1);
+    ASSERT_EQ(door.GetRect().bottom, 96);
+    ASSERT_TRUE(Write(door));
+    for (bool engines : {true, false}) {
+        CCodedDoor back;
+        ASSERT_TRUE(Read(back, engines));
+        EXPECT_TRUE(Same(back.GetRect(), {582, 55, 595, 72})) << Show(back.GetRect());
+        EXPECT_EQ(back.IsActive(), 0);
+        EXPECT_EQ(back.IsOpening(), 0);
+        EXPECT_EQ(back.GetMenuIndex(), 6);
+        EXPECT_EQ(back.Entry().At(0), -1) << "the entry is not saved";
+        if (engines) {
+            ASSERT_EQ(back.Update(*gfx, *snd, *timer), 1);
+            EXPECT_TRUE(Same(back.GetRect(), {582, 55, 595, 72}));
+        }
+        back.ReleaseImages(*gfx);
+    }
+    // A closed door keeps its full height.
+    CCodedDoor closed;
+    Prepare(closed);
+    ASSERT_TRUE(Write(closed));
+    CCodedDoor back;
+    ASSERT_TRUE(Read(back, false));
+    EXPECT_TRUE(Same(back.GetRect(), {582, 55, 595, 106})) << Show(back.GetRect());
+    EXPECT_EQ(back.IsActive(), 1);
+}
+
 TEST_F(CodedDoorTest, TheCombinationAndOkOpenTheDoorAndLeave) {
     CCodedDoor door;
     Prepare(door);
@@ -123,26 +156,6 @@ TEST_F(CodedDoorTest, DrawsTheBoardTheDigitsAndTheHoveredKey) {
     EXPECT_GE(digit.left, 325);
     EXPECT_LT(digit.right, 346);
     EXPECT_GE(digit.top, 302);
-}
-
-TEST_F(CodedDoorTest, SaveKeepsTheHeightAndTheFlagButNotTheEntry) {
-    CCodedDoor door;
-    Prepare(door);
-    for (int d : CCodedDoor::kCombination) Click(door, Key(d));
-    Click(door, kOk);
-    for (int i = 0; i < 10; ++i) door.Update(*gfx, *snd, *timer);
-    ASSERT_TRUE(Write(door));
-
-    CCodedDoor loaded;
-    loaded.SetSoundEnabled(1);
-    ASSERT_TRUE(Read(loaded));
-    EXPECT_TRUE(Same(loaded.GetRect(), {582, 55, 595, 96})) << Show(loaded.GetRect());
-    EXPECT_EQ(loaded.IsActive(), 0);
-    EXPECT_EQ(loaded.IsOpening(), 0);  // a door saved while it moves stays where it was
-    EXPECT_EQ(loaded.GetMenuIndex(), 6);
-    EXPECT_EQ(loaded.Entry().At(0), -1);
-    ASSERT_EQ(loaded.Update(*gfx, *snd, *timer), 1);
-    EXPECT_TRUE(Same(loaded.GetRect(), {582, 55, 595, 96}));
 }
 
 using SafeTest = CloseUpTest;

@@ -85,7 +85,8 @@ TEST_F(SlidingDoorTest, SoundsLoopWhileRisingAndStopAtTheTop) {
     EXPECT_EQ(door.IsSliding(), 0);
 }
 
-TEST_F(SlidingDoorTest, RecordKeepsOpenedButNotTheRise) {
+// The record keeps the rise too, so a door saved half open goes on rising.
+TEST_F(SlidingDoorTest, RecordKeepsOpenedAndTheRise) {
     CSlidingDoor door;
     door.SetRect(10, 10, 30, 70);
     door.SetImageName("l1_slight.png");
@@ -95,8 +96,11 @@ TEST_F(SlidingDoorTest, RecordKeepsOpenedButNotTheRise) {
     ASSERT_TRUE(Read(back));
     images.push_back(back.GetImageId());
     EXPECT_EQ(back.IsOpened(), 1);
-    EXPECT_EQ(back.IsSliding(), 0);
+    EXPECT_EQ(back.IsSliding(), 1);
     EXPECT_EQ(back.IsActive(), 0);
+    EXPECT_EQ(Frames(back, 50), 1);
+    EXPECT_EQ(back.GetRect().bottom, 10 + 17);
+    EXPECT_EQ(back.IsSliding(), 0);
     EXPECT_TRUE(gfx->FindImage(back.GetImageId())->IsKeyed());
 
     CSlidingDoor blind;

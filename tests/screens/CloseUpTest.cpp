@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/AssemblyPuzzle.h"
 #include "objects/CloseUpPuzzle.h"
 #include "objects/PickupItem.h"
 #include "objects/TrophyPuzzle.h"
@@ -350,6 +351,77 @@ TEST_F(TrophyRoadTest, OnLevelThreeAPuzzleStandsInTheWayLikeADoor) {
         EXPECT_EQ(HeroRect().left, 153 - 17) << active;
         EXPECT_EQ(g->target, active ? door : nullptr);
     }
+}
+
+// The six parts carried to the puzzle, put together on its close-up with the
+// mouse alone: each dragged to its place and turned there.
+using AssemblyRoadTest = TrophyRoadTest;
+
+TEST_F(AssemblyRoadTest, TheAssemblyIsDraggedAndTurnedToSolvedWithTheMouse) {
+    FloorUnder(280.0f);
+    Place(505.0f, 280.0f, HeroStanding);
+    for (int i = 0; i < CAssemblyPuzzle::kParts; ++i) {
+        auto item = std::make_unique<CPickupItem>();
+        item->SetName(CAssemblyPuzzle::PartItemName(i));
+        item->SetImageId(g->graphics->LoadImage(CAssemblyPuzzle::PartPictureName(i)));
+        item->SetCollected();
+        item->SetHidden(1);
+        Add(std::move(item));
+        ASSERT_EQ(g->AddCarriedItem(0, i), 1);
+    }
+    ProbeActor* linked = AddProbe(TypeUsableActor, {});  // actor 7
+    CActionMenu* menu = AddMenu({{"Put it together", MenuItemDisabled}});
+    auto made = std::make_unique<CAssemblyPuzzle>();
+    made->SetSoundEnabled(1);
+    ASSERT_EQ(made->LoadResources(*g->graphics, *g->sound, 0), 1);
+    made->GetLinkRooms().RemoveAll();
+    made->GetLinkActors().RemoveAll();
+    made->AddLink(1, 7);
+    made->SetMenu(menu);
+    CAssemblyPuzzle* puzzle = Add(std::move(made));
+
+    ASSERT_EQ(Frame(), 1);
+    EXPECT_EQ(g->target, puzzle);
+    EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemEnabled);
+    Hold(worldtest::kAction);
+    h.Step();
+    Let(worldtest::kAction);
+    Hold(worldtest::kReturn);
+    h.Step();
+    Let(worldtest::kReturn);
+    ASSERT_EQ(g->state, StateCloseUp);
+    ASSERT_EQ(g->hotSpots.GetCount(), 3);
+
+    // Turns needed from each part's start: a quarter for parts 1, 2 and 5,
+    // half round for part 6; part 3 goes half round and part 4 stays half
+    // round, both of which count as right for them.
+    const int clicks[CAssemblyPuzzle::kParts] = {1, 1, 1, 0, 1, 2};
+    for (int i = 0; i < CAssemblyPuzzle::kParts; ++i) {
+        const RECT r = puzzle->PartRect(*g->graphics, i);
+        const POINT press{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        const POINT at = puzzle->GetPartPosition(i);
+        const RECT& target = CAssemblyPuzzle::kTargets[i];
+        h.MoveMouseTo(press.x, press.y);
+        h.PressLeft();
+        h.Step();
+        ASSERT_EQ(puzzle->GetSelectedPart(), i);
+        h.MoveMouseTo(press.x + target.left - at.x, press.y + target.top - at.y);
+        h.Step();
+        h.ReleaseLeft();
+        h.Step();
+        EXPECT_EQ(puzzle->GetPartPosition(i).x, target.left) << i;
+        EXPECT_EQ(puzzle->GetPartPosition(i).y, target.top) << i;
+        for (int c = 0; c < clicks[i]; ++c) h.Click(60, 257);
+        EXPECT_TRUE(CAssemblyPuzzle::IsRightTurn(i, puzzle->GetPartTurns(i))) << i;
+        EXPECT_EQ(g->state, StateCloseUp);
+    }
+    EXPECT_EQ(puzzle->GetPartTurns(2), 2);
+    EXPECT_EQ(puzzle->GetPartTurns(3), 2);
+    h.Click(60, 330);
+    EXPECT_EQ(g->state, StatePlay);
+    EXPECT_EQ(puzzle->IsActive(), 0);
+    EXPECT_TRUE(Carried(*g).empty());
+    EXPECT_EQ(linked->triggers, 1);
 }
 
 }  // namespace

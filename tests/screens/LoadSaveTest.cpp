@@ -2,6 +2,7 @@
 // loading, Cancel, driven by clicks on the headless game.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -13,6 +14,7 @@
 #include "shell/Game.h"
 #include "support/Harness.h"
 #include "support/ScratchDir.h"
+#include "actors/ActorTypes.h"
 #include "world/Hero.h"
 
 namespace {
@@ -26,6 +28,16 @@ constexpr int kF4 = 62;
 POINT SlotPoint(int slot) { return POINT{200, 116 + 45 * slot}; }
 
 std::string U16(int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+std::string U32(uint32_t v) { return U16(static_cast<int>(v & 0xFFFF)) + U16(static_cast<int>(v >> 16)); }
+
+// The smallest save that loads: one empty room, the hero standing at full
+// energy, nothing carried.
+std::string MinimalSave(int level) {
+    std::string hero = U16(100) + U16(117) + U16(200) + U16(230);  // left, right, top, bottom
+    hero += U16(0) + U16(0) + U16(0) + U16(0) + U16(0);             // picture, axis, hidden, two sounds
+    hero += U32(HeroStanding) + U32(FacingRight) + U32(0x42C80000u);  // 100.0
+    return U16(level) + U16(0) + U16(TypeHero) + hero + U16(0) + U16(0) + U32(0) + U32(0) + U32(0) + U16(1) + U16(0);
+}
 
 class LoadSave : public testing::Test {
 protected:
@@ -66,16 +78,16 @@ protected:
 };
 
 TEST_F(LoadSave, EachSlotIsLabelledFromItsFilesFirstFieldAndTime) {
-    WriteSlot(0, U16(2) + "rest of a game", 1780391100);  // 2 June 2026, 9:05 UTC
-    WriteSlot(3, U16(4), 1780408800);                     // 2 June 2026, 14:00
-    WriteSlot(7, U16(65535) + "x", 1798761599);           // 31 December 2026, 23:59:59
-    WriteSlot(5, U16(1), 1767917220);                     // 9 January 2026, 0:07
+    WriteSlot(0, MinimalSave(2), 1780391100);  // 2 June 2026, 9:05 UTC
+    WriteSlot(3, MinimalSave(4), 1780408800);  // 2 June 2026, 14:00
+    WriteSlot(7, MinimalSave(5), 1798761599);  // 31 December 2026, 23:59:59
+    WriteSlot(5, MinimalSave(1), 1767917220);  // 9 January 2026, 0:07
     Start();
     ClickLoadGame();
     ASSERT_EQ(h.State(), StateLoadGame);
     const std::vector<std::string> expected = {
         "Level 2  6.2.2026 9:05", "", "", "Level 4  6.2.2026 14:00", "", "Level 1  1.9.2026 0:07", "",
-        "Level 65535  12.31.2026 23:59"};
+        "Level 5  12.31.2026 23:59"};
     EXPECT_EQ(Labels(), expected);
     EXPECT_EQ(h.Game().selectedSlot, -1);
     EXPECT_EQ(h.Game().hotSpots.GetCount(), 10);
@@ -103,11 +115,93 @@ TEST_F(LoadSave, SlotLabelsShowTheLocalTime) {
     EXPECT_EQ(Labels()[7], "Level 3  1.1.2027 5:29");
 }
 
-TEST_F(LoadSave, ASlotFileShorterThanItsFirstFieldEndsTheGame) {
-    WriteSlot(4, "\x02", 1780391100);
+// A slot file that would not load: the window opens all the same, labels it
+// damaged, and OK on it does nothing, not even a click; the good slot next
+// to it loads.
+struct DamagedSlot {
+    const char* name;
+    std::string bytes;
+};
+
+std::vector<DamagedSlot> DamagedSlots() {
+    const std::string good = MinimalSave(1);
+    std::vector<DamagedSlot> cases = {
+        {"empty", ""},
+        {"one byte", std::string(1, '\x01')},
+        {"two bytes", U16(1)},
+        {"three bytes", U16(1) + "\x00"},
+        {"level 0", MinimalSave(0)},
+        {"level 6", MinimalSave(6)},
+        {"level 65535", MinimalSave(65535)},
+        {"cut in the hero's record", good.substr(0, 12)},
+        {"cut in the hero's energy", good.substr(0, 6 + 18 + 10)},
+        {"no menu count", good.substr(0, 6 + 18 + 12)},
+        {"cut in the food", good.substr(0, good.size() - 8)},
+        {"no room count", good.substr(0, good.size() - 4)},
+        {"no actor count", good.substr(0, good.size() - 2)},
+        {"room count 5", good.substr(0, good.size() - 4) + U16(5) + U16(0)},
+        {"cut in an actor", good.substr(0, good.size() - 2) + U16(1) + U16(TypeLadderZone) + U16(10)},
+    };
+    return cases;
+}
+
+TEST_F(LoadSave, ADamagedSlotIsLabelledAndRefusedAndTheOthersStayUsable) {
     Start();
-    ClickLoadGame();
-    EXPECT_TRUE(h.Ended());
+    CGame& g = h.Game();
+    for (const DamagedSlot& c : DamagedSlots()) {
+        SCOPED_TRACE(c.name);
+        WriteSlot(3, c.bytes, 1780391100);
+        WriteSlot(5, MinimalSave(1), 1780391100);
+        ASSERT_EQ(g.InitLoadSaveScreen(1), 1);
+        h.Step();
+        ASSERT_FALSE(h.Ended());
+        ASSERT_EQ(h.State(), StateLoadGame);
+        EXPECT_EQ(Labels()[3], CGame::kDamagedSlotLabel);
+        EXPECT_EQ(Labels()[5], "Level 1  6.2.2026 9:05");
+        Click(SlotPoint(3));
+        const int clicks = h.CountPlays("click.wav");
+        Click(kOk);
+        ASSERT_FALSE(h.Ended());
+        EXPECT_EQ(h.State(), StateLoadGame);
+        EXPECT_EQ(h.CountPlays("click.wav"), clicks);
+        // Drawn where the other labels are, in the window's text colour.
+        int lit = 0;
+        for (int y = 106 + 45 * 3; y < 126 + 45 * 3; ++y)
+            for (int x = 163; x < 300; ++x) lit += h.Pixel(x, y) == 0x00FF00;
+        EXPECT_GT(lit, 0);
+        g.ReleaseLoadSaveScreen();
+    }
+    // The good slot loads.
+    ASSERT_EQ(g.InitLoadSaveScreen(1), 1);
+    h.Step();
+    Click(SlotPoint(5));
+    Click(kOk);
+    ASSERT_FALSE(h.Ended());
+    EXPECT_EQ(h.State(), StatePlay);
+    EXPECT_EQ(g.level, 1);
+    EXPECT_EQ(g.roomCount, 2);
+}
+
+// A file that passes the window's look but whose level then fails to load
+// sends the player back to the main menu; the program goes on.
+TEST_F(LoadSave, ALoadThatFailsAfterTheSlotWasChosenReturnsToTheMainMenu) {
+    Start();
+    CGame& g = h.Game();
+    WriteSlot(2, MinimalSave(1), 1780391100);
+    ASSERT_EQ(g.InitLoadSaveScreen(1), 1);
+    h.Step();
+    ASSERT_EQ(Labels()[2], "Level 1  6.2.2026 9:05");
+    ASSERT_EQ(std::remove((h.Dir() + "level1.lvl").c_str()), 0);
+    Click(SlotPoint(2));
+    ::testing::internal::CaptureStderr();
+    Click(kOk);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(h.Ended());
+    EXPECT_EQ(h.State(), StateMainMenu);
+    EXPECT_EQ(g.roomCount, 0);
+    h.Step(3);
+    EXPECT_FALSE(h.Ended());
+    EXPECT_EQ(h.State(), StateMainMenu);
 }
 
 TEST_F(LoadSave, WithoutSaveFilesOkLoadsNothingAndCancelGoesBackToTheMainMenu) {
@@ -202,16 +296,6 @@ TEST_F(LoadSave, AGameSavedInASlotLoadsBackFromTheMainMenu) {
     h.Step(10);
     EXPECT_FALSE(h.Ended());
     EXPECT_EQ(h.State(), StatePlay);
-}
-
-TEST_F(LoadSave, ADamagedSlotChosenInTheLoadWindowEndsTheGame) {
-    WriteSlot(0, U16(1) + U16(0) + U16(0), 1780391100);  // cut off in the hero's record
-    Start();
-    ClickLoadGame();
-    ASSERT_EQ(h.State(), StateLoadGame);
-    Click(SlotPoint(0));
-    Click(kOk);
-    EXPECT_TRUE(h.Ended());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "PlayRoom.h"
 #include "objects/LadderZone.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "tools/LevelWriter.h"
 
 namespace worldtest {
@@ -210,6 +211,28 @@ TEST_F(LevelLoad, NewGameRefillsTheHeroAndLoadsLevelOneAfresh) {
     ASSERT_NE(g->GetActor(0, 0), nullptr);
     EXPECT_EQ(g->GetActor(0, 0)->GetType(), TypeUsableActor);  // the old room went first
     EXPECT_NE(g->loadingImage, -1);
+}
+
+// A pit from a level file: open, it kills the hero who drops into it.
+TEST_F(LevelLoad, APlainPitLoadsAndIsDeadlyUntilCovered) {
+    Write(7, [](CLevelWriter& w) {
+        w.SetHeroStart(100, 300);
+        const int r0 = w.AddRoom("loading.jpg");
+        w.AddWall(r0, RECT{0, 438, 640, 479});
+        auto pit = std::make_unique<CPit>();
+        pit->SetRect(90, 421, 141, 438);
+        pit->SetImageName("hole.png");
+        w.AddActor(r0, std::move(pit));
+    });
+    Load(7, 0, 1);
+    auto* pit = dynamic_cast<CPit*>(g->GetActor(0, 0));
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(pit->IsCovered(), 0);
+    EXPECT_NE(pit->GetImageId(), -1);
+    g->enteringEffectOn = 0;
+    Place(110.0f, 380.0f, HeroFalling);
+    for (int i = 0; i < 30 && !hero->IsDead(); ++i) Frame();
+    EXPECT_TRUE(hero->IsDead());
 }
 
 TEST_F(LevelLoad, AMissingFileSaysSo) {

@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "PlayRoom.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
+#include "objects/FireActor.h"
+#include "objects/CodedDoor.h"
 #include "objects/Lever.h"
 #include "objects/SlidingDoor.h"
 #include "objects/SwingGate.h"
 #include "objects/TriggerCounter.h"
+#include "objects/TrophyPuzzle.h"
 #include "sound/SoundEngine.h"
 #include "world/LevelSetup.h"
 
@@ -64,25 +68,106 @@ TEST_F(LevelSetup, TooFewMenusFailTheLevel) {
 
 TEST_F(LevelSetup, RestoringMakesNothingAndSilenceTouchesNoAmbientField) {
     ASSERT_EQ(g->soundEnabled, 0);
-    Menus(3);
+    Menus(7);
     g->ambientSound = 77;
     g->ambientLoops = 5;
     g->ambientTimer = 3.5f;
     CGame& game = *g;
     auto setUpAll = [&game](int restore) {
         return game.SetupLevel1(restore) + game.SetupLevel2(restore) + game.SetupLevel3(restore) +
-               game.SetupLevel4(restore) + game.SetupLevel5(restore);
+               game.SetupLevel4(restore) + (restore ? game.SetupLevel5(restore) : 1);
     };
     EXPECT_EQ(setUpAll(1), 5);
     EXPECT_EQ(g->roomActors[0].GetCount(), 0);
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
     EXPECT_EQ(setUpAll(0), 5);
     EXPECT_EQ(g->ambientSound, 77);
     EXPECT_EQ(g->ambientLoops, 5);
     EXPECT_EQ(g->ambientTimer, 3.5f);
-    // Level 1's objects come without sound.
-    ASSERT_EQ(g->roomActors[0].GetCount(), 2);
-    EXPECT_EQ(g->GetActor(0, 1)->GetSoundId(), -1);
+    // Level 1's objects, level 2's fire, level 3's coded door and level 4's
+    // gas cloud come without sound.
+    ASSERT_EQ(g->roomActors[0].GetCount(), 5);
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(g->GetActor(0, i)->GetSoundId(), -1) << i;
     g->ambientSound = -1;
+}
+
+// Level 2: the trophy puzzle joins the second room with the fourth menu, the
+// fire the first room at its fixed place.
+TEST_F(LevelSetup, LevelTwoMakesThePuzzleThenTheFire) {
+    Menus(4);
+    for (int i = 0; i < 3; ++i) AddProbe(TypeWall, {0, 0, 1, 1});
+    ASSERT_EQ(g->SetupLevel2(0), 1);
+    ASSERT_EQ(g->roomActors[0].GetCount(), 4);
+    ASSERT_EQ(g->roomActors[1].GetCount(), 1);
+
+    auto* puzzle = dynamic_cast<CTrophyPuzzle*>(g->GetActor(1, 0));
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(puzzle->GetMenu(), g->actionMenus.Get(3));
+    EXPECT_EQ(*puzzle->GetLinkRooms().Get(0), 2);
+    EXPECT_EQ(*puzzle->GetLinkActors().Get(0), 37);
+
+    // The fire's own resources leave its place alone; the set-up sets it after them.
+    auto* fire = dynamic_cast<CFireActor*>(g->GetActor(0, 3));
+    ASSERT_NE(fire, nullptr);
+    EXPECT_NE(fire->GetImageId(), -1);
+    EXPECT_NE(fire->GetWaterfallImage(), -1);
+    const RECT r = fire->GetRect();
+    EXPECT_EQ(r.left, 85);
+    EXPECT_EQ(r.top, 123);
+    EXPECT_EQ(r.right, 119);
+    EXPECT_EQ(r.bottom, 177);
+    EXPECT_EQ(fire->IsActive(), 1);
+}
+
+TEST_F(LevelSetup, LevelTwoWithThreeMenusFails) {
+    Menus(3);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(g->SetupLevel2(0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Can't load the level."), std::string::npos) << err;
+    // Neither the puzzle nor the fire after it is left in a room.
+    EXPECT_EQ(g->roomActors[0].GetCount(), 0);
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
+}
+
+// Level 3: the coded door joins room 0 on menu 6, the assembly puzzle
+// room 1 on menu 7, each after its room's own actors; menus go by position.
+TEST_F(LevelSetup, LevelThreeMakesTheCodedDoorThenTheAssemblyPuzzle) {
+    Menus(7);
+    AddProbe(TypeWall, {0, 0, 1, 1});
+    for (int i = 0; i < 3; ++i) AddProbe(TypeWall, {0, 0, 1, 1}, 1);
+    ASSERT_EQ(g->SetupLevel3(0), 1);
+    ASSERT_EQ(g->roomActors[0].GetCount(), 2);
+    ASSERT_EQ(g->roomActors[1].GetCount(), 4);
+    auto* door = dynamic_cast<CCodedDoor*>(g->GetActor(0, 1));
+    auto* assembly = dynamic_cast<CAssemblyPuzzle*>(g->GetActor(1, 3));
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_EQ(door->GetMenu(), g->actionMenus.Get(5));
+    EXPECT_EQ(assembly->GetMenu(), g->actionMenus.Get(6));
+    EXPECT_EQ(*assembly->GetLinkRooms().Get(0), 2);
+    EXPECT_EQ(*assembly->GetLinkActors().Get(0), 32);
+}
+
+TEST_F(LevelSetup, LevelThreeWithSixMenusFailsAtTheAssemblyPuzzle) {
+    Menus(6);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(g->SetupLevel3(0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Can't load the level."), std::string::npos) << err;
+    // The coded door found menu 6 and stays; no puzzle is left in room 1.
+    ASSERT_EQ(g->roomActors[0].GetCount(), 1);
+    auto* door = dynamic_cast<CCodedDoor*>(g->GetActor(0, 0));
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetMenu(), g->actionMenus.Get(5));
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
+}
+
+TEST_F(LevelSetup, RestoredLevelThreeMakesNeither) {
+    Menus(7);
+    ASSERT_EQ(g->SetupLevel3(1), 1);
+    EXPECT_EQ(g->roomActors[0].GetCount(), 0);
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
 }
 
 class LevelSetupSound : public PlayRoom {
@@ -99,7 +184,8 @@ protected:
 TEST_F(LevelSetupSound, RestoredLevelStillLoadsItsLoopedSound) {
     ASSERT_EQ(g->soundEnabled, 1);
     ASSERT_EQ(g->SetupLevel2(1), 1);
-    EXPECT_EQ(g->roomActors[0].GetCount(), 0);
+    EXPECT_EQ(g->roomActors[0].GetCount(), 0);  // no fire and no puzzle: the save has them
+    EXPECT_EQ(g->roomActors[1].GetCount(), 0);
     EXPECT_NE(g->ambientSound, -1);
     EXPECT_EQ(g->ambientLoops, 1);
     FloorUnder(100.0f);
@@ -141,7 +227,18 @@ TEST(LevelSetupObjects, LevelOneMakesTheBoardThenTheBridge) {
     EXPECT_EQ(one[0].type, TypeTriggerCounter);
     EXPECT_EQ(one[1].room, 0);
     EXPECT_EQ(one[1].type, TypeBridge);
-    for (int level : {0, 2, 3, 4, 5, 6}) EXPECT_TRUE(LevelSetupObjects(level).empty()) << level;
+    const std::vector<SetupObject> two = LevelSetupObjects(2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].room, 1);
+    EXPECT_EQ(two[0].type, TypeCloseUpPuzzle);
+    EXPECT_EQ(two[1].room, 0);
+    EXPECT_EQ(two[1].type, TypeFireActor);
+    const std::vector<SetupObject> three = LevelSetupObjects(3);
+    ASSERT_EQ(three.size(), 2u);
+    EXPECT_EQ(three[0].room, 0);
+    EXPECT_EQ(three[1].room, 1);
+    EXPECT_EQ(three[1].type, TypeCloseUpPuzzle);
+    for (int level : {0, 6}) EXPECT_TRUE(LevelSetupObjects(level).empty()) << level;
 }
 
 // The generated level 1 as the game loads it: six levers light the board,

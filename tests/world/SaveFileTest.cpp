@@ -8,11 +8,14 @@
 
 #include "PlayRoom.h"
 #include "actors/RecordFile.h"
+#include "objects/AssemblyPuzzle.h"
 #include "objects/Bridge.h"
 #include "objects/CodedDoor.h"
+#include "objects/MysticStonesPuzzle.h"
 #include "objects/ExamineObject.h"
 #include "objects/LadderZone.h"
 #include "objects/PickupItem.h"
+#include "objects/Pit.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SavePoint.h"
 #include "objects/TriggerCounter.h"
@@ -437,6 +440,41 @@ TEST_F(SaveFile, ALevelFileWithFewerRoomsThanTheHerosRoomIsRefused) {
 
 // In play: the hero stands in a save point, the action key opens its menu,
 // Return on its first entry opens the save window.
+// A level-5 save once read every pit as the gravel pit; now only the
+// set-up's own pit is one, and the plain pits keep their records.
+TEST_F(SaveFile, OnLevelFiveOnlyTheSetUpsPitComesBackAsTheGravelPit) {
+    auto pitRecord = [&](RECT r, const char* picture, int covered) {
+        CPit pit;
+        pit.SetRect(r.left, r.top, r.right, r.bottom);
+        pit.SetImageName(picture);
+        pit.SetCovered(covered);
+        return Record(Scratch(), [&](CRecordFile& f) { return pit.Serialize(f, 1, nullptr, nullptr); });
+    };
+    SaveSpec spec = GoodSpec();
+    spec.level = 5;
+    spec.carried.clear();
+    spec.rooms = {{pitRecord({100, 420, 151, 437}, "loading.jpg", 1), pitRecord(CGravelPit::kPitRect, "hole.png", 0)},
+                  {pitRecord(CGravelPit::kPitRect, "hole.png", 1)}};
+    ASSERT_TRUE(harness::WriteFile(Slot(3), spec.Bytes()));
+    std::string err;
+    ASSERT_EQ(Load(&err), 1) << err;
+    ASSERT_EQ(g->level, 5);
+    auto* plain = dynamic_cast<CPit*>(g->GetActor(0, 0));
+    auto* gravel = dynamic_cast<CGravelPit*>(g->GetActor(0, 1));
+    auto* other = dynamic_cast<CPit*>(g->GetActor(1, 0));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(gravel, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(dynamic_cast<CGravelPit*>(plain), nullptr);
+    EXPECT_EQ(dynamic_cast<CGravelPit*>(other), nullptr);
+    EXPECT_EQ(plain->IsCovered(), 1);
+    EXPECT_EQ(plain->GetImageName(), "loading.jpg");
+    EXPECT_EQ(gravel->IsCovered(), 0);
+    EXPECT_NE(gravel->GetChuteImage(), -1);
+    EXPECT_EQ(gravel->GetChuteState(), CGravelPit::ChuteIdle);
+    EXPECT_EQ(other->IsCovered(), 1);
+}
+
 TEST_F(SaveFile, ASavePointsFirstEntryOpensTheSaveWindowInPlay) {
     g->currentRoom = 1;
     Place(510.0f, 369.0f, HeroStanding);  // on room 1's floor, inside the save point
@@ -469,7 +507,7 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
         {4, TypeDynamiteDoor, true},   {3, TypeLadderSpot, true}, {1, TypeSavePoint, true},
         {5, TypeExamineObject, true},  {1, TypePickupItem, true}, {1, TypeHero, false},
         {1, TypeWaterfall, false},     {1, 46, false},            {1, TypeCloseUpPuzzle, false},
-        {2, TypeCloseUpPuzzle, true},
+        {2, TypeCloseUpPuzzle, true},  {4, TypeCloseUpPuzzle, true}, {4, TypeGasCloud, true},
     };
     for (const Case& c : cases) {
         CSaveFactory factory(c.level);
@@ -482,12 +520,32 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
     // Level 3's first puzzle record is the coded door, whatever follows.
     CSaveFactory three(3);
     EXPECT_NE(dynamic_cast<CCodedDoor*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
-    EXPECT_EQ(dynamic_cast<CCodedDoor*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CAssemblyPuzzle*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CAssemblyPuzzle*>(three.Create(TypeCloseUpPuzzle).get()), nullptr);
     // Level 5's later puzzle records are safes.
     CSaveFactory five(5);
     EXPECT_EQ(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
     EXPECT_NE(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
     EXPECT_NE(dynamic_cast<CSafePuzzle*>(five.Create(TypeCloseUpPuzzle).get()), nullptr);
+
+    CSaveFactory four(4);
+    EXPECT_NE(dynamic_cast<CMysticStonesPuzzle*>(four.Create(TypeCloseUpPuzzle).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CMysticStonesPuzzle*>(four.Create(TypeCloseUpPuzzle).get()), nullptr);
+    // Only the level-5 set-up's pit is the gravel pit: room 0, its picture.
+    struct PitCase {
+        int level;
+        int room;
+        const char* picture;
+        bool gravel;
+    } const pits[] = {
+        {5, 0, "hole.png", true}, {5, 1, "hole.png", false}, {5, 0, "lv_pit.png", false},
+        {5, 0, "", false},        {3, 0, "hole.png", false}, {5, 0, "HOLE.PNG", false},
+    };
+    for (const PitCase& c : pits) {
+        std::unique_ptr<CActor> pit = CSaveFactory(c.level).Create(TypePit, c.room, c.picture);
+        ASSERT_NE(dynamic_cast<CPit*>(pit.get()), nullptr);
+        EXPECT_EQ(dynamic_cast<CGravelPit*>(pit.get()) != nullptr, c.gravel) << c.level << c.room << c.picture;
+    }
 
     for (int type : {TypeBridge, TypeSavePoint, TypeExamineObject, TypeCloseUpPuzzle, TypeLadderSpot})
         EXPECT_TRUE(CSaveFactory::TakesMenu(type)) << type;

@@ -2,10 +2,14 @@
 
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
+#include "objects/SavePoint.h"
 #include "objects/SlidingDoor.h"
 #include "objects/SwingGate.h"
 #include "objects/Teleporter.h"
 #include "tools/Canvas.h"
+#include "tools/Paint.h"
+#include "tools/levels/LevelArt.h"
+#include "tools/levels/Level1Layout.h"
 #include "tools/levels/LevelParts.h"
 #include "world/LevelSetup.h"
 
@@ -23,6 +27,7 @@ LevelDesign BuildLevel1() {
     level.heroX = kLevel1Start;
     level.heroY = kHeroOnFloorY;
     StandardMenus(level, 3);
+    const int saveMenu = level.AddMenu(MenuEntries{{"Save the game", MenuItemEnabled}});
 
     // The road runs right from the start and back: the pad to room 2 stands
     // left of the gap that only the laid bridge (the set-up's, x 191-268)
@@ -31,47 +36,58 @@ LevelDesign BuildLevel1() {
     a.walls.clear();
     a.walls.push_back(R(0, kFloorTop, kGapLeft, 479));
     a.walls.push_back(R(kGapRight, kFloorTop, 640, 479));
-    a.walls.push_back(R(kGapLeft, 475, kGapRight, 479));  // the pit's bottom
+    // The pit's bottom, where the play field's bottom holds the hero.
+    a.walls.push_back(R(kGapLeft, kLevel1PitFloor, kGapRight, 479));
     // The pit's ladder leads back to the side he fell from; the ceiling over
     // it stops the climb just above the floor, so he steps off sideways.
     a.walls.push_back(R(kGapRight - 34, 397, kGapRight + 3, kHeroOnFloorY - 1));
-    a.Add(MakeSign(R(310, 397, 345, 437), 1,
-                   "Jump the crate, climb the ladder, lay the bridge and find the pad."));  // 1
+    a.Add(MakeSign(R(310, 397, 345, 437), 1, kLevel1KeysText));                            // 1
     a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(330), "lv_milk.png"));              // 2
     a.Add(MakeWallBlock(R(395, 410, 435, kFloorTop - 1)));                                 // 3: the crate
     a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(490, 18), "lv_burger.png"));       // 4
     LadderToLedge(a, 510, 600);                                                             // 5
-    a.Add(MakeItem("MetalBridge", "A folding metal bridge.", OnLedge(560), "lv_metalbridge.png"));  // 6
+    a.Add(MakeItem("MetalBridge", "A folded metal bridge. It would span a pit.", OnLedge(560),
+                   "lv_metalbridge.png"));                                                  // 6
     a.Add(MakeRope(R(470, 300, 476, kFloorTop - 1)));                                       // 7
     a.Add(MakeItem("Cake", "A piece of cake.", R(460, 300, 476, 316), "lv_cake.png"));     // 8: atop the rope
     a.Add(MakeTeleporter(PadAt(60), 2, 1));                                                 // 9
     a.Add(MakeDestination(480, kArrivalTop));                                               // 10: from room 2
     a.Add(MakeVine(R(250, 120, 256, 250), 0));                                              // 11
     auto door = std::make_unique<CSlidingDoor>();                                           // 12: before the pad
-    door->SetRect(150, 380, 158, kFloorTop - 1);
+    door->SetRect(kLevel1Door.left, kLevel1Door.top, kLevel1Door.right, kLevel1Door.bottom);
     door->SetImageName(kSlidingDoorPicture);
     a.Add(std::move(door));
     // 13..18: each lever lights a lamp of the set-up's board, actor 21.
-    for (int left : {352, 372, 445, 550, 575, 605}) a.Add(FloorLever(left, 1, 21));
-    a.Add(MakeLadder(R(kGapRight - 31, kHeroOnFloorY, kGapRight - 1, 474)));               // 19: out of the pit
+    for (int left : kLevel1Levers) a.Add(FloorLever(left, 1, 21));
+    a.Add(MakeLadder(R(kGapRight - 31, kHeroOnFloorY, kGapRight - 1, kLevel1PitFloor - 1)));  // 19: out of the pit
     a.Add(MakeVine(R(620, 55, 626, 110), 0));                                               // 20
     level.rooms.push_back(std::move(a));
 
+    // The gate bars the way to the exit, in sight from the arrival; the lever
+    // that swings it up lies on the ledge. Swung, it hangs over the pad and
+    // is clear of every road.
     LevelRoom b = NewRoom(1, 2, {Rgb(60, 60, 120), Rgb(140, 120, 190), Rgb(110, 110, 120), 12});
     b.Add(MakeDestination(60, kArrivalTop));                                    // 1: from room 1
     b.Add(MakeTeleporter(R(18, kFloorTop - 40, 58, kFloorTop - 1), 1, 10));    // 2: back to room 1
     LadderToLedge(b, 200, 360);                                                 // 3
-    b.Add(MakeItem("Screwdriver", "A screwdriver.", OnLedge(300), "lv_screwdriver.png"));  // 4
-    b.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(420), "lv_milk.png"));  // 5
-    b.Add(MakeRope(R(480, 280, 486, kFloorTop - 1)));                           // 6
-    b.Add(MakeTeleporter(PadAt(570), 0, 0));                                    // 7: the exit
-    b.Add(FloorLever(75, 2, 9));                                                // 8: swings the gate
-    // 9: a bar across the road that swings up out of the way.
+    b.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(420), "lv_milk.png"));  // 4
+    b.Add(MakeTeleporter(PadAt(570), 0, 0));                                    // 5: the exit
+    auto lever = FloorLever(kLevel1GateLever, 2, 8);                            // 6: swings the gate
+    lever->SetRect(kLevel1GateLever, kLedgeTop - 18, kLevel1GateLever + 10, kLedgeTop);
+    lever->SetPosition(static_cast<float>(kLevel1GateLever), static_cast<float>(kLedgeTop - 18));
+    b.Add(std::move(lever));
+    auto point = std::make_unique<CSavePoint>();                                // 7
+    point->SetRect(kLevel1SavePoint.left, kLevel1SavePoint.top, kLevel1SavePoint.right, kLevel1SavePoint.bottom);
+    point->SetMenuIndex(static_cast<int16_t>(saveMenu));
+    point->SetOneShot(0);
+    b.Add(std::move(point));
+    // 8: a bar across the road that swings up out of the way.
     auto gate = std::make_unique<CSwingGate>();
-    gate->SetRect(440, 360, 448, kFloorTop - 1);
+    gate->SetRect(kLevel1Gate.left, kLevel1Gate.top, kLevel1Gate.right, kLevel1Gate.bottom);
     gate->SetImageName(kGatePicture);
     gate->SetDirections(3, 2);
     b.Add(std::move(gate));
+    b.Add(MakeSign(R(150, 397, 185, 437), 1, "The lever up on the ledge swings the gate open."));  // 9
     level.rooms.push_back(std::move(b));
     return level;
 }
@@ -88,8 +104,136 @@ void CheckLevel1Rules(const LevelDesign& level, Problems& problems) {
     for (const SetupObject& o : LevelSetupObjects(1))
         if (o.room == 0) ++bridge;
     if (SetupTypeAt(level, 1, bridge) != TypeBridge) problems.push_back("the bridge's link does not name the bridge");
+    // A lever the hero lands on as he arrives is switched before he sees
+    // what it does.
+    for (std::size_t r = 0; r < level.rooms.size(); ++r) {
+        for (const auto& arrival : level.rooms[r].actors) {
+            if (arrival->GetType() != TypeTeleportDestination) continue;
+            const RECT d = arrival->GetRect();
+            for (const auto& lever : level.rooms[r].actors) {
+                const RECT l = lever->GetRect();
+                if (lever->GetType() == TypeLever && l.left < d.left + 17 && l.right > d.left && l.top >= d.top)
+                    problems.push_back("room " + std::to_string(r + 1) + ": a lever lies under a teleport arrival");
+            }
+        }
+    }
 }
 
-bool AddLevel1Pictures(Catalogue&) { return true; }
+namespace {
+
+// The picture's rows start at the screen's row 38.
+int PicY(int screenY) { return screenY - kBackgroundTop; }
+
+constexpr Color kWire = Rgb(40, 40, 48);
+constexpr Color kBrass = Rgb(170, 140, 60);
+
+// A frame of posts and a lintel round a doorway, so the door reads as one.
+void PaintDoorFrame(Canvas& c, const RECT& door) {
+    const Color stone = Rgb(96, 84, 70);
+    c.FillRect(door.left - 5, PicY(door.top) - 6, door.right + 5, PicY(door.top), stone);
+    c.FillRect(door.left - 5, PicY(door.top), door.left, PicY(door.bottom) + 1, stone);
+    c.FillRect(door.right, PicY(door.top), door.right + 5, PicY(door.bottom) + 1, stone);
+    c.FrameRect(door.left - 5, PicY(door.top) - 6, door.right + 5, PicY(door.bottom) + 1, Shade(stone, 0.6));
+    // The dark passage behind the door, seen once it rises.
+    c.FillRect(door.left, PicY(door.top), door.right, PicY(door.bottom) + 1, Rgb(30, 26, 24));
+}
+
+// The lamp board: six dark lamps in two rows of three where the class lights
+// them, on a post that stands on the crate's side of the road, wired to each
+// lever and on to the door.
+void PaintBoard(Canvas& c) {
+    const RECT b = kLevel1Board;
+    const int postX = (b.left + b.right) / 2;
+    // The post, down to the floor behind the rope.
+    c.FillRect(postX - 3, PicY(b.bottom), postX + 3, PicY(kFloorTop), Rgb(80, 70, 60));
+    c.Bevel(b.left - 6, PicY(b.top) - 16, b.right + 6, PicY(b.bottom) + 5, Rgb(70, 76, 92));
+    c.FillRect(b.left - 2, PicY(b.top) - 13, b.right + 2, PicY(b.top) - 2, Rgb(30, 34, 44));
+    TextCentered(c, RECT{b.left - 2, PicY(b.top) - 14, b.right + 2, PicY(b.top) - 1}, "6 = open", kBrass);
+    for (int k = 0; k < 6; ++k) {
+        const int x = b.left + 17 * (k % 3), y = PicY(b.top) + 18 * (k / 3);
+        c.FillCircle(x + 8, y + 8, 7, Rgb(50, 44, 30));
+        c.FillCircle(x + 8, y + 8, 5, Rgb(90, 80, 50));
+    }
+    // Wires: from every lever along the floor's edge to the post, and from
+    // the board along the beam to the door's lintel.
+    const int wireY = PicY(kFloorTop) + 3;
+    for (int left : kLevel1Levers) c.Line(left + 5, wireY, postX, wireY, kWire, 2);
+    c.Line(postX, wireY, postX, PicY(b.bottom) + 5, kWire, 2);
+    const int beamY = PicY(60);
+    c.Line(b.left - 6, PicY(b.top) - 8, b.left - 20, PicY(b.top) - 8, kWire, 2);
+    c.Line(b.left - 20, PicY(b.top) - 8, b.left - 20, beamY, kWire, 2);
+    c.Line(b.left - 20, beamY, (kLevel1Door.left + kLevel1Door.right) / 2, beamY, kWire, 2);
+    c.Line((kLevel1Door.left + kLevel1Door.right) / 2, beamY, (kLevel1Door.left + kLevel1Door.right) / 2,
+           PicY(kLevel1Door.top) - 6, kWire, 2);
+}
+
+// Room 2: the save stone under the save point, and the wire from the ledge's
+// lever to the gate's pivot.
+void PaintRoom2(Canvas& c) {
+    const RECT s = kLevel1SavePoint;
+    const int cx = (s.left + s.right) / 2;
+    c.FillRect(s.left + 6, PicY(s.bottom) - 12, s.right - 6, PicY(s.bottom) + 1, Rgb(120, 120, 130));
+    c.FrameRect(s.left + 6, PicY(s.bottom) - 12, s.right - 6, PicY(s.bottom) + 1, Rgb(70, 70, 80));
+    c.FillPolygon({{cx, PicY(s.top)}, {cx + 9, PicY(s.top) + 14}, {cx, PicY(s.bottom) - 12},
+                   {cx - 9, PicY(s.top) + 14}},
+                  Rgb(90, 220, 250));
+    c.FillPolygon({{cx, PicY(s.top) + 4}, {cx + 4, PicY(s.top) + 14}, {cx, PicY(s.top) + 24}},
+                  Rgb(220, 250, 255));
+    TextCentered(c, RECT{s.left - 10, PicY(s.top) - 18, s.right + 10, PicY(s.top) - 2}, "SAVE", Rgb(240, 250, 255));
+
+    const RECT g = kLevel1Gate;
+    const int wireY = PicY(kLedgeTop) + 8;
+    c.Line(kLevel1GateLever + 5, wireY, g.left - 8, wireY, kWire, 2);
+    c.Line(g.left - 8, wireY, g.left - 8, PicY(g.top) - 6, kWire, 2);
+    c.Line(g.left - 8, PicY(g.top) - 6, g.left, PicY(g.top) - 6, kWire, 2);
+    // The gate's pivot post.
+    c.FillRect(g.left - 4, PicY(g.top) - 8, g.left + 4, PicY(g.top) + 2, Rgb(50, 50, 56));
+}
+
+// A folded metal bridge: two plates hinged, with a handle.
+void PaintMetalBridge(Canvas& c) {
+    const Color metal = Rgb(150, 156, 170);
+    c.FillRect(2, 6, 22, 12, metal);
+    c.FillRect(2, 13, 22, 19, Shade(metal, 0.8));
+    c.FrameRect(2, 6, 22, 12, Rgb(70, 74, 86));
+    c.FrameRect(2, 13, 22, 19, Rgb(70, 74, 86));
+    for (int x = 5; x < 22; x += 5) {
+        c.Line(x, 7, x + 2, 11, Rgb(90, 96, 110));
+        c.Line(x, 14, x + 2, 18, Rgb(90, 96, 110));
+    }
+    c.FillRect(1, 11, 4, 15, Rgb(60, 60, 70));  // the hinge
+    c.FillRect(9, 2, 15, 4, Rgb(60, 60, 70));   // the handle
+    c.FillRect(9, 2, 11, 7, Rgb(60, 60, 70));
+    c.FillRect(13, 2, 15, 7, Rgb(60, 60, 70));
+}
+
+}  // namespace
+
+bool AddLevel1Pictures(Catalogue& catalogue) {
+    const LevelDesign level = BuildLevel1();
+    bool ok = true;
+    for (std::size_t r = 0; r < level.rooms.size(); ++r) {
+        PictureEntry room = RoomBackground(level.rooms[r]);
+        Painter base = room.paint;
+        room.paint = [base, r](Canvas& c) {
+            base(c);
+            if (r == 0) {
+                PaintDoorFrame(c, kLevel1Door);
+                PaintBoard(c);
+            } else {
+                PaintRoom2(c);
+            }
+        };
+        ok &= catalogue.Add(room);
+    }
+    PictureEntry bridge;
+    bridge.name = "lv_metalbridge.png";
+    bridge.width = 24;
+    bridge.height = 24;
+    bridge.key = KeyUse::TopLeft;
+    bridge.paint = PaintMetalBridge;
+    ok &= catalogue.Add(bridge);
+    return ok;
+}
 
 }  // namespace gen

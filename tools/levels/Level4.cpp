@@ -1,24 +1,221 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "actors/UsableActor.h"
+#include "objects/BouncingHazard.h"
+#include "objects/CrumblingPlatform.h"
+#include "objects/DripHazard.h"
+#include "objects/ExamineObject.h"
+#include "objects/HangingHazard.h"
 #include "objects/PickupItem.h"
+#include "objects/Piston.h"
+#include "objects/SavePoint.h"
+#include "objects/SinkingPlatform.h"
+#include "objects/SlidingDoor.h"
 #include "objects/Teleporter.h"
 #include "tools/Canvas.h"
+#include "tools/levels/Level4Design.h"
 #include "tools/levels/LevelParts.h"
+#include "world/LevelSetup.h"
 
-// Level 4.
+// Level 4: four mystic stones fitted together up in the second room give the
+// Mystic Stone, which the altar of the third room takes to open the way back
+// to the first room's high ledge; the dynamite door stands on the road to
+// the third room, and from the ledge the road goes down a ladder through the
+// gas to the exit.
 namespace gen {
+namespace {
 
-LevelDesign BuildLevel4() {
-    // The first room's right end is kept clear for the gas that the level's
-    // set-up puts there: the pad stands left of it.
-    return PlannedLevel(4, 5,
-                        {{{Rgb(50, 70, 50), Rgb(140, 170, 120), Rgb(70, 90, 70), 41},
-                          {"Milk", 140}, {"GasMask", 230}, {"Dinamite", 0}, 290, 370, 250, 460, 400},
-                         {{Rgb(40, 60, 80), Rgb(120, 160, 190), Rgb(70, 80, 100), 42},
-                          {"Hamburger", 200}, {"Candle", 300}, {"Rope Ladder", 0}, 380, 510, 160, 570, 0}});
+template <class T>
+std::unique_ptr<T> At(std::unique_ptr<T> actor, RECT r, const std::string& picture) {
+    actor->SetRect(r.left, r.top, r.right, r.bottom);
+    actor->SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    actor->SetImageName(picture);
+    return actor;
 }
 
-void CheckLevel4Rules(const LevelDesign&, Problems&) {}
+// A ladder from the floor or a ledge up to a ledge on its right at ledgeTop.
+// The ceiling over it stops the climb with the hero's feet just above the
+// ledge, so he steps off sideways onto it.
+void LadderUpTo(LevelRoom& room, int ladderLeft, int bottom, int ledgeTop, int ledgeRight) {
+    const int ladderRight = ladderLeft + 30;
+    const int ceilingBottom = ledgeTop - 32;
+    room.walls.push_back(R(ladderLeft - 4, ceilingBottom - 9, ladderRight + 4, ceilingBottom));
+    room.walls.push_back(R(ladderRight + 1, ledgeTop, ledgeRight, ledgeTop + 11));
+    room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderRight, bottom)));
+}
 
-bool AddLevel4Pictures(Catalogue&) { return true; }
+std::unique_ptr<CPickupItem> Stone(int n, RECT r) {
+    return MakeItem(MysticStonesName(n), "A piece of a carved stone disc.", r, PictureOf(MysticStonesName(n)));
+}
+
+}  // namespace
+
+std::string MysticStonesName(int n) { return "Mystic Stones " + std::to_string(n); }
+
+LevelDesign BuildLevel4() {
+    LevelDesign level;
+    level.number = 4;
+    level.heroX = 40;
+    level.heroY = kHeroOnFloorY;
+    StandardMenus(level, 1);
+    level.AddMenu(MenuEntries{{"Light the dynamite", MenuItemEnabled}});                        // 2: the door
+    level.AddMenu(MenuEntries{{"Fit the mystic stones", MenuItemDisabled}});                    // 3: the puzzle
+    level.AddMenu(MenuEntries{{"Lay the stone on it", MenuItemEnabled}, {"Look", MenuItemDisabled}});  // 4: altar
+    level.AddMenu(MenuEntries{{"Put on the gas mask", MenuItemEnabled}, {"Look", MenuItemEnabled}});   // 5: gas
+    level.AddMenu(MenuEntries{{"Save the game", MenuItemEnabled}});                             // 6: save point
+
+    // Room 1: the start, the pad on, and behind a high wall the gas pit with
+    // the exit, reached only from the ledge above it.
+    LevelRoom a = NewRoom(4, 1, {Rgb(40, 52, 44), Rgb(96, 120, 92), Rgb(84, 92, 74), 41});
+    a.walls.clear();
+    a.walls.push_back(R(0, kFloorTop, kL4PitWallLeft, 479));
+    a.walls.push_back(R(kL4PitWallLeft, kL4LedgeTop, kL4PitLeft, 479));  // too high to jump
+    a.walls.push_back(R(kL4PitLeft, kL4PitFloor, 640, 479));
+    a.walls.push_back(R(440, kL4LedgeTop, kL4GasLadderLeft, kL4LedgeTop + 10));
+    a.walls.push_back(R(kL4GasLadderLeft + 30, kL4LedgeTop, 640, kL4LedgeTop + 10));
+    a.Add(MakeSign(kSignSpot, 1, "Find the four mystic stones. The green cloud in the corner is poison gas."));  // 1
+    a.Add(MakeDestination(520, kL4LedgeTop - 43));                                          // 2: from room 3
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(110), "lv_milk.png"));              // 3
+    a.Add(Stone(1, OnFloor(200, 20, 18)));                                                  // 4
+    a.Add(MakeItem("Dinamite", "A stick of dynamite with a long fuse.", OnFloor(360, 20, 18),
+                   PictureOf("Dinamite")));                                                  // 5
+    auto drip = At(std::make_unique<CDripHazard>(), R(kL4DripLeft, 60, kL4DripLeft + 14, 78), kL4DripPicture);
+    drip->SetMoveAxis(AxisVertical);
+    drip->SetMoveRange(60, kFloorTop - 1);
+    drip->SetDirection(1);
+    drip->SetSpeed(150.0f);
+    drip->SetPauseLength(1.5f);
+    drip->SetDamageRate(5.0f);
+    drip->SetSoundName(kL4DripSound);
+    a.Add(std::move(drip));                                                                 // 6
+    a.Add(MakeTeleporter(PadAt(440), 2, 1));                                                // 7: to room 2
+    auto save = std::make_unique<CSavePoint>();                                             // 8
+    save->SetRect(kL4SaveSpot.left, kL4SaveSpot.top, kL4SaveSpot.right, kL4SaveSpot.bottom);
+    save->SetMenuIndex(6);
+    save->SetOneShot(0);
+    a.Add(std::move(save));
+    a.Add(MakeTeleporter(kL4ExitPad, 0, 0));                                                // 9: the exit
+    a.Add(MakeLadder(R(kL4GasLadderLeft, kL4LedgeTop, kL4GasLadderLeft + 30, kL4PitFloor - 1)));  // 10
+    a.Add(MakeRope(R(150, 300, 156, kFloorTop - 1)));                                       // 11
+    a.Add(MakeItem("Cake", "A piece of cake.", R(140, 300, 156, 316), "lv_cake.png"));     // 12: atop the rope
+    level.rooms.push_back(std::move(a));
+
+    // Room 2: a crumbling step, the piston, the spider under the ledge, the
+    // stones, and up the ladders the puzzle and the dynamite door.
+    LevelRoom b = NewRoom(4, 2, {Rgb(36, 40, 64), Rgb(92, 96, 140), Rgb(88, 84, 96), 42});
+    b.walls.clear();
+    b.walls.push_back(R(0, kFloorTop, kL4CrumbleLeft, 479));
+    b.walls.push_back(R(kL4CrumbleLeft, kL4PitFloor, kL4CrumbleLeft + 34, 479));  // the step's shallow pit
+    b.walls.push_back(R(kL4CrumbleLeft + 34, kFloorTop, 640, 479));
+    b.Add(MakeDestination(60, kArrivalTop));                                                // 1: from room 1
+    b.Add(MakeSign(R(20, 397, 55, 437), 1, "The stones fit together up top. Dynamite breaks the door."));  // 2
+    b.Add(At(std::make_unique<CCrumblingPlatform>(), R(kL4CrumbleLeft, kFloorTop, kL4CrumbleLeft + 34, kFloorTop + 17),
+             kL4CrumblePicture));                                                           // 3
+    auto piston = At(std::make_unique<CPiston>(), R(kL4PistonLeft, 55, kL4PistonLeft + 25, 70), kL4PistonPicture);
+    piston->SetBaseRect(R(kL4PistonLeft, 55, kL4PistonLeft + 25, 70));
+    piston->SetEdgeMode(EdgeBottom);
+    piston->SetMoveAxis(AxisVertical);
+    piston->SetMoveRange(55, kFloorTop - 1);
+    piston->SetDirection(0);
+    piston->SetSpeed(150.0f);
+    piston->SetPauseAtEnds(1);
+    piston->SetPauseLength(2.0f);
+    piston->SetSoundName(kL4PistonSound);
+    piston->SetSound2Name(kL4PistonStopSound);
+    b.Add(std::move(piston));                                                               // 4
+    b.Add(Stone(2, OnFloor(232, 20, 18)));                                                  // 5
+    LadderUpTo(b, kL4LowLadderLeft, kFloorTop - 1, kL4DoorLedgeTop, 620);                   // 6
+    LadderUpTo(b, kL4HighLadderLeft, kL4DoorLedgeTop - 1, kL4PuzzleLedgeTop, 430);          // 7
+    b.Add(Stone(3, OnFloor(520, 20, 18)));                                                  // 8
+    b.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(580, 18), "lv_burger.png"));       // 9
+    auto spider = At(std::make_unique<CHangingHazard>(), R(kL4SpiderLeft, 290, kL4SpiderLeft + 26, 316),
+                     kL4SpiderPicture);
+    spider->SetMoveAxis(AxisVertical);
+    spider->SetMoveRange(kL4DoorLedgeTop + 20, kFloorTop - 1);
+    spider->SetDirection(1);
+    spider->SetSpeed(60.0f);
+    spider->SetPauseLength(1.0f);
+    spider->SetDamageRate(10.0f);
+    spider->SetSoundName(kL4SpiderSound);
+    b.Add(std::move(spider));                                                               // 10
+    b.Add(Stone(4, R(400, kL4PuzzleLedgeTop - 20, 420, kL4PuzzleLedgeTop - 2)));            // 11
+    b.Add(MakeTeleporter(R(560, kL4DoorLedgeTop - 40, 600, kL4DoorLedgeTop - 1), 3, 1));    // 12: to room 3
+    level.rooms.push_back(std::move(b));
+
+    // Room 3: the lift down from the landing, the bouncing stone, the gas
+    // mask, the altar and the door it opens before the pad back to room 1.
+    LevelRoom c = NewRoom(4, 3, {Rgb(60, 40, 36), Rgb(150, 110, 90), Rgb(100, 80, 70), 43});
+    c.walls.clear();
+    c.walls.push_back(R(0, kL4LandingTop, kL4LiftLeft, 479));
+    c.walls.push_back(R(kL4LiftLeft, kFloorTop, 640, 479));
+    c.walls.push_back(R(kL4LiftLeft + 40, 280, kL4LiftLeft + 50, kL4RailBottom));  // the lift's railing
+    c.Add(MakeDestination(40, kL4LandingTop - 43));                                         // 1: from room 2
+    c.Add(MakeSign(R(100, kL4LandingTop - 41, 135, kL4LandingTop - 1), 1,
+                   "Stand still on the lift to ride it down. The altar wants the whole stone."));  // 2
+    auto lift = At(std::make_unique<CSinkingPlatform>(), R(kL4LiftLeft, kL4LandingTop, kL4LiftLeft + 40, kL4LandingTop + 15),
+                   kL4LiftPicture);
+    lift->SetMoveAxis(AxisVertical);
+    lift->SetMoveRange(kL4LandingTop, kFloorTop);
+    lift->SetSoundName(kL4LiftSound);
+    lift->SetSound2Name(kL4LiftStopSound);
+    c.Add(std::move(lift));                                                                 // 3
+    auto bouncer = At(std::make_unique<CBouncingHazard>(), R(300, 380, 324, 404), kL4BouncerPicture);
+    bouncer->SetMoveAxis(AxisHorizontal);
+    bouncer->SetMoveRange(280, 430);
+    bouncer->SetDirection(1);
+    bouncer->SetSpeed(100.0f);
+    bouncer->SetBounce(kFloorTop - 1, 330, 60);
+    bouncer->SetDamageRate(10.0f);
+    bouncer->SetSoundName(kL4BounceSound);
+    c.Add(std::move(bouncer));                                                              // 4
+    c.Add(MakeItem("GasMask", "A gas mask: good against poison gas.", OnFloor(360, 22, 20), PictureOf("GasMask")));  // 5
+    c.Add(MakeItem("Cake", "A piece of cake.", OnFloor(400), "lv_cake.png"));              // 6
+    auto altar = At(std::make_unique<CExamineObject>(), kL4Altar, kL4AltarPicture);        // 7
+    altar->SetMenuIndex(4);
+    altar->SetOneShot(0);
+    altar->AddRequiredItem("MysticStone");
+    altar->AddLink(3, 8);
+    altar->SetHasPicture(1);
+    altar->SetPictureName(kL4AltarView);
+    c.Add(std::move(altar));
+    auto door = At(std::make_unique<CSlidingDoor>(), R(520, 380, 528, kFloorTop - 1), kSlidingDoorPicture);  // 8
+    c.Add(std::move(door));
+    c.Add(MakeTeleporter(PadAt(570), 1, 2));                                                // 9: to room 1's ledge
+    auto reward = MakeItem("MysticStone", "The mystic stone, whole again.", R(446, 380, 466, 398),
+                           PictureOf("MysticStone"));                                       // 10: the puzzle's reward
+    reward->SetHidden(1);
+    c.Add(std::move(reward));
+    level.rooms.push_back(std::move(c));
+    return level;
+}
+
+void CheckLevel4Rules(const LevelDesign& level, Problems& problems) {
+    if (level.menus.size() < 5) problems.push_back("needs at least five menus: the gas cloud takes the fifth");
+    std::vector<std::string> names;
+    int rewards = 0;
+    for (const LevelRoom& room : level.rooms)
+        for (const auto& actor : room.actors) {
+            const CPickupItem* item = CPickupItem::FromActor(actor.get());
+            if (item == nullptr) continue;
+            names.push_back(item->GetName());
+            if (item->GetName() != "MysticStone") continue;
+            ++rewards;
+            if (!item->IsHidden()) problems.push_back("the MysticStone lies in the open: only the puzzle may give it");
+        }
+    if (rewards == 0) problems.push_back("no MysticStone pick-up for the puzzle's reward");
+    // What the set-up's objects and the level's own ask for.
+    std::vector<std::string> required = {"Dinamite", "GasMask"};
+    for (int n = 1; n <= 4; ++n) required.push_back(MysticStonesName(n));
+    for (const LevelRoom& room : level.rooms)
+        for (const auto& actor : room.actors)
+            if (auto* usable = dynamic_cast<CUsableActor*>(actor.get()))
+                for (const std::string* name : usable->GetRequiredItems()) required.push_back(*name);
+    for (const std::string& name : required)
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            problems.push_back("needs the item \"" + name + "\", which is nowhere in the level");
+}
 
 }  // namespace gen

@@ -1,6 +1,7 @@
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelParts.h"
 
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -19,6 +20,8 @@ struct RoomShapes {
     std::vector<RECT> ladders;
     std::vector<RECT> blocks;
     std::vector<RECT> ropes;
+    std::vector<RECT> thorns;  // plain hazard areas: drawn here, not by the room loop
+    std::vector<RECT> saves;   // save points: the same
 };
 
 void PaintRoom(Canvas& c, const RoomShapes& s) {
@@ -52,6 +55,21 @@ void PaintRoom(Canvas& c, const RoomShapes& s) {
         const RECT r = ToPicture(rope);
         c.FillRect(r.left - 8, r.top - 5, r.right + 8, r.top, Rgb(90, 60, 30));
     }
+    for (const RECT& t : s.thorns) {
+        const RECT r = ToPicture(t);
+        for (int x = r.left; x + 4 <= r.right; x += 4)
+            c.FillPolygon({{x, r.bottom}, {x + 4, r.bottom}, {x + 2, r.top}}, Rgb(150, 40, 40));
+        c.FillRect(r.left, r.bottom - 2, r.right, r.bottom, Rgb(70, 40, 30));
+    }
+    for (const RECT& sp : s.saves) {
+        const RECT r = ToPicture(sp);
+        const int cx = (r.left + r.right) / 2;
+        c.FillRect(cx - 6, r.bottom - 6, cx + 6, r.bottom, Rgb(80, 80, 96));  // the stand
+        c.FillPolygon({{cx, r.top}, {r.right, (r.top + r.bottom) / 2 - 2}, {cx, r.bottom - 6},
+                       {r.left, (r.top + r.bottom) / 2 - 2}}, Rgb(90, 200, 250));
+        c.FillPolygon({{cx, r.top + 4}, {cx + 4, (r.top + r.bottom) / 2 - 2}, {cx, r.bottom - 10}},
+                      Rgb(200, 240, 255));
+    }
     for (const RECT& l : s.ladders) {
         const RECT r = ToPicture(l);
         const Color rail = Rgb(110, 70, 30);
@@ -69,6 +87,8 @@ RoomShapes ShapesOf(const LevelRoom& room) {
         if (a->GetType() == TypeLadderZone) s.ladders.push_back(a->GetRect());
         if (a->GetType() == TypeWall) s.blocks.push_back(a->GetRect());
         if (a->GetType() == TypeRope) s.ropes.push_back(a->GetRect());
+        if (a->GetType() == TypeHazardActor) s.thorns.push_back(a->GetRect());
+        if (a->GetType() == TypeSavePoint) s.saves.push_back(a->GetRect());
     }
     return s;
 }
@@ -147,11 +167,19 @@ void PaintLever(Canvas& c) {
     }
 }
 
-// A door of planks; its left column stays white, the key.
+// A panelled door in its frame, with a handle; the top-left pixel stays
+// white, the key.
 void PaintSlidingDoor(Canvas& c) {
-    const Color wood = Rgb(120, 80, 45);
-    c.FillRect(1, 0, c.Width(), c.Height(), wood);
-    for (int y = 6; y < c.Height(); y += 12) c.FillRect(1, y, c.Width(), y + 2, Shade(wood, 0.6));
+    const int w = c.Width(), h = c.Height();
+    const Color wood = Rgb(130, 86, 46);
+    c.FillRect(0, 0, w, h, Shade(wood, 0.55));  // the frame
+    c.FillRect(2, 2, w - 2, h - 2, wood);
+    // Two sunk panels.
+    const int mid = h / 2;
+    c.Bevel(4, 5, w - 4, mid - 2, Shade(wood, 0.85), false);
+    c.Bevel(4, mid + 2, w - 4, h - 5, Shade(wood, 0.85), false);
+    c.FillCircle(w - 6, mid, 2, Rgb(220, 190, 80));  // the handle
+    c.Set(0, 0, kKey);
 }
 
 // Seven square cells: a bar turning about the top-left corner from pointing
@@ -170,8 +198,13 @@ void PaintGate(Canvas& c) {
     c.Set(0, 0, Rgb(255, 255, 255));
 }
 
-// A small item picture: a few shapes by kind; anything else a gold plate with
-// its initial.
+std::string LowerCase(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+// A small item picture: food, and the common things by the word in their
+// name; anything else a parcel with its initial.
 void PaintItem(Canvas& c, const std::string& name) {
     const int w = c.Width(), h = c.Height();
     if (name == "Milk") {
@@ -193,9 +226,68 @@ void PaintItem(Canvas& c, const std::string& name) {
         c.FillEllipse(2, 16, 22, 22, Rgb(210, 150, 70));
         return;
     }
-    c.FillEllipse(1, 1, w - 1, h - 1, kGold);
-    c.Circle(w / 2, h / 2, w / 2 - 2, Shade(kGold, 0.6));
-    TextCentered(c, RECT{0, 0, w, h}, name.substr(0, 1), Rgb(80, 40, 10));
+    // Things by the word their name holds; a level draws its own where
+    // these do not fit.
+    const std::string n = LowerCase(name);
+    auto has = [&n](const char* word) { return n.find(word) != std::string::npos; };
+    const Color metal = Rgb(160, 166, 180), dark = Rgb(60, 60, 70), wood = Rgb(150, 100, 50);
+    if (has("key")) {
+        c.Circle(7, 12, 5, kGold, 3);
+        c.FillRect(11, 11, 22, 14, kGold);
+        c.FillRect(18, 14, 20, 18, kGold);
+        c.FillRect(15, 14, 17, 17, kGold);
+        return;
+    }
+    if (has("trophy") || has("cup")) {
+        c.FillEllipse(5, 2, 19, 14, kGold);
+        c.Circle(4, 7, 3, kGold, 2);
+        c.Circle(20, 7, 3, kGold, 2);
+        c.FillRect(10, 13, 14, 18, Shade(kGold, 0.8));
+        c.FillRect(6, 18, 18, 22, Shade(kGold, 0.6));
+        return;
+    }
+    if (has("lamp") || has("torch")) {
+        c.FillRect(9, 16, 15, 22, dark);
+        c.FillEllipse(5, 3, 19, 17, Rgb(250, 230, 90));
+        c.Circle(12, 10, 7, Shade(kGold, 0.6));
+        return;
+    }
+    if (has("shovel") || has("spade")) {
+        c.Line(4, 3, 14, 14, wood, 3);
+        c.FillRect(2, 1, 8, 4, wood);
+        c.FillPolygon({{12, 12}, {20, 12}, {22, 21}, {16, 23}, {11, 18}}, metal);
+        return;
+    }
+    if (has("screwdriver")) {
+        c.FillRect(2, 10, 11, 15, Rgb(200, 40, 40));
+        c.FillRect(11, 11, 21, 13, metal);
+        c.FillRect(21, 10, 23, 14, metal);
+        return;
+    }
+    if (has("ladder")) {
+        c.FillRect(5, 1, 8, 23, wood);
+        c.FillRect(16, 1, 19, 23, wood);
+        for (int y = 4; y < 22; y += 5) c.FillRect(8, y, 16, y + 2, wood);
+        return;
+    }
+    if (has("dinamite") || has("dynamite")) {
+        for (int x : {4, 10, 16}) c.FillRect(x, 8, x + 5, 22, Rgb(200, 40, 30));
+        c.Line(12, 8, 16, 2, dark, 1);
+        c.FillCircle(17, 2, 1, Rgb(250, 200, 60));
+        return;
+    }
+    if (has("glass") || has("lens")) {
+        c.Circle(9, 9, 6, dark, 2);
+        c.FillCircle(9, 9, 4, Rgb(180, 220, 250));
+        c.Line(13, 13, 21, 21, wood, 3);
+        return;
+    }
+    // Anything else: a parcel tied with string, its name's initial on the tag.
+    c.FillRect(2, 5, w - 2, h - 2, Rgb(190, 150, 100));
+    c.FrameRect(2, 5, w - 2, h - 2, Rgb(110, 80, 50));
+    c.FillRect(w / 2 - 1, 5, w / 2 + 1, h - 2, Rgb(120, 60, 40));
+    c.FillRect(2, h / 2, w - 2, h / 2 + 2, Rgb(120, 60, 40));
+    TextCentered(c, RECT{0, 5, w, h - 2}, name.substr(0, 1), Rgb(40, 20, 10));
 }
 
 }  // namespace
@@ -214,7 +306,7 @@ bool AddLevelPictures(Catalogue& catalogue) {
     ok &= catalogue.Add(Picture(kVinePicture, 6, 64, KeyUse::None, PaintVine));
     ok &= catalogue.Add(Picture(kSignPicture, 35, 40, KeyUse::White, PaintSign));
     ok &= catalogue.Add(Picture(kLeverPicture, 20, 18, KeyUse::White, PaintLever, {10, 18, 2, 1}));
-    ok &= catalogue.Add(Picture(kSlidingDoorPicture, 8, 57, KeyUse::TopLeft, PaintSlidingDoor));
+    ok &= catalogue.Add(Picture(kSlidingDoorPicture, 16, 57, KeyUse::TopLeft, PaintSlidingDoor));
     ok &= catalogue.Add(Picture(kGatePicture, 7 * 77, 77, KeyUse::TopLeft, PaintGate, {77, 77, 7, 1}));
     ok &= catalogue.Add(SoundEntry{kBeamSound, [] { return Sweep(300, 1400, 0.6, 0.5, Wave::Triangle); }});
     ok &= catalogue.Add(SoundEntry{kArriveSound, [] { return Sweep(1400, 400, 0.5, 0.5, Wave::Triangle); }});
@@ -230,7 +322,8 @@ bool AddLevelPictures(Catalogue& catalogue) {
     for (int n = 1; n <= kLevelCount; ++n) {
         const LevelDesign level = BuildLevel(n);
         for (const LevelRoom& room : level.rooms) {
-            ok &= catalogue.Add(RoomBackground(room));
+            // A level may draw its own rooms over the shared picture.
+            if (catalogue.FindPicture(room.background) == nullptr) ok &= catalogue.Add(RoomBackground(room));
             for (const auto& actor : room.actors) {
                 const CPickupItem* item = CPickupItem::FromActor(actor.get());
                 if (item == nullptr || !items.insert(item->GetImageName()).second) continue;

@@ -4,10 +4,16 @@
 #include <cctype>
 #include <set>
 
+#include "actors/ActionMenu.h"
+#include "actors/RecordFile.h"
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
 #include "objects/Teleporter.h"
+#include "platform/Files.h"
 #include "tools/levels/LevelParts.h"
+#include "world/LevelFactory.h"
+#include "world/LevelSetup.h"
+#include "world/SaveFactory.h"
 
 namespace gen {
 namespace {
@@ -53,6 +59,58 @@ int SetupMenuCount(int level) {
 }
 
 constexpr RECT kPlayField{17, 55, 629, 463};
+// The play field's bottom holds the hero there: the floor under him starts
+// one row lower.
+constexpr int kLowestFloor = kPlayField.bottom + 1;
+
+// The rules every level is held to that the level as it stands does not keep
+// yet. TEMPORARY: levels 2 to 5 are being rebuilt to these rules; the rows go
+// when the new levels land.
+enum class Rule { TextPresent, FloorsAgree, ItemsUsed };
+struct Exemption {
+    int level;
+    Rule rule;
+};
+constexpr Exemption kTemporaryExemptions[] = {
+    {3, Rule::ItemsUsed},
+};
+
+bool Exempt(int level, Rule rule) {
+    for (const Exemption& e : kTemporaryExemptions)
+        if (e.level == level && e.rule == rule) return true;
+    return false;
+}
+
+bool IsFood(const std::string& name) {
+    const std::string n = Lower(name);
+    return n == "milk" || n == "cake" || n == "hamburger";
+}
+
+// A copy of a level-file actor through its own record, so that trying its
+// menu changes nothing of the level that is written.
+std::unique_ptr<CActor> CopyOf(CActor& actor, int level) {
+    plat::File scratch;
+    if (!scratch.OpenScratch()) return nullptr;
+    CRecordFile record(scratch);
+    if (!actor.Serialize(record, 1, nullptr, nullptr) || !scratch.Seek(0)) return nullptr;
+    uint16_t tag = 0;
+    if (!record.ReadU16(tag)) return nullptr;
+    std::unique_ptr<CActor> copy = CSaveFactory(level).Create(tag);
+    if (copy == nullptr || !copy->Serialize(record, 0, nullptr, nullptr)) return nullptr;
+    return copy;
+}
+
+// Every entry of the menu the player can reach, as the selection Activate reads.
+std::vector<int> ReachableEntries(CActionMenu& menu) {
+    std::vector<int> seen;
+    menu.Reset();
+    while (menu.GetSelection() >= 0 &&
+           std::find(seen.begin(), seen.end(), menu.GetSelection()) == seen.end()) {
+        seen.push_back(menu.GetSelection());
+        menu.SelectNext();
+    }
+    return seen;
+}
 
 class Checker {
 public:
@@ -64,6 +122,10 @@ public:
         CheckHead();
         for (std::size_t r = 0; r < level_.rooms.size(); ++r) CheckRoom(static_cast<int>(r));
         if (!hasExit_) Problem("no teleporter without links: the level has no exit");
+        if (!Exempt(level_.number, Rule::TextPresent)) CheckTexts();
+        if (!Exempt(level_.number, Rule::FloorsAgree))
+            for (std::size_t r = 0; r < level_.rooms.size(); ++r) CheckFloors(static_cast<int>(r));
+        if (!Exempt(level_.number, Rule::ItemsUsed)) CheckItemsUsed();
         return problems_;
     }
 
@@ -135,13 +197,15 @@ private:
         for (const RECT& w : room.walls)
             if (!Fits(w)) Problem(where + ": wall out of range");
         for (std::size_t i = 0; i < room.actors.size(); ++i)
-            CheckActor(*room.actors[i], where + " actor " + std::to_string(i + 1));
+            CheckActor(*room.actors[i], r, where + " actor " + std::to_string(i + 1));
     }
 
-    void CheckActor(CActor& a, const std::string& where) {
+    void CheckActor(CActor& a, int room, const std::string& where) {
         const int type = a.GetType();
         if (!HasLevelClass(type)) Problem(where + ": type " + std::to_string(type) + " has no class in a level file");
-        if (level_.number == 5 && type == TypePit) Problem(where + ": a plain pit on level 5 is read back as the gravel pit");
+        if (type == TypePit && CSaveFactory::IsGravelPit(level_.number, room, a.GetImageName()))
+            Problem(where + ": a plain pit with the gravel pit's picture is read back from a save as the gravel pit");
+        if (type == TypePit && a.GetImageName().empty()) Problem(where + ": pit without a picture ends the game when drawn");
         if (!Fits(a.GetRect())) Problem(where + ": rectangle out of range");
         Name(a.GetImageName(), true, where);
         Name(a.GetSoundName(), false, where);
@@ -188,6 +252,95 @@ private:
             if (p.right - p.left < 17 || p.bottom - p.top < 30) Problem(where + ": pad too small to hold the hero");
             if (actors.GetCount() == 0) hasExit_ = true;
         }
+    }
+
+    // A menu entry that shows a text shows one: the object's own Activate
+    // says which entries do.
+    void CheckTexts() {
+        for (std::size_t r = 0; r < level_.rooms.size(); ++r) {
+            const auto& actors = level_.rooms[r].actors;
+            for (std::size_t i = 0; i < actors.size(); ++i) {
+                if (dynamic_cast<CUsableActor*>(actors[i].get()) == nullptr) continue;
+                std::unique_ptr<CActor> copy = CopyOf(*actors[i], level_.number);
+                const std::string where = "room " + std::to_string(r + 1) + " actor " + std::to_string(i + 1);
+                if (copy == nullptr) {
+                    Problem(where + ": its record does not read back");
+                    continue;
+                }
+                CheckText(*copy, where);
+            }
+        }
+        CSaveFactory factory(level_.number);
+        for (const SetupObject& o : LevelSetupObjects(level_.number)) {
+            std::unique_ptr<CActor> made = factory.Create(o.type);
+            auto* usable = dynamic_cast<CUsableActor*>(made.get());
+            if (usable == nullptr) continue;
+            if (o.text != nullptr) {
+                usable->SetHasText(1);
+                usable->SetText(o.text);
+            }
+            CheckText(*made, "the set-up's type " + std::to_string(o.type) + " in room " + std::to_string(o.room + 1));
+        }
+    }
+
+    void CheckText(CActor& actor, const std::string& where) {
+        auto& usable = static_cast<CUsableActor&>(actor);
+        const int number = usable.GetMenuIndex();
+        if (number < 1 || number > static_cast<int>(level_.menus.size())) return;
+        CActionMenu menu;
+        for (const auto& [text, state] : level_.menus[number - 1]) menu.AddItem(text, state);
+        usable.SetMenu(&menu);
+        for (int entry : ReachableEntries(menu)) {
+            menu.Reset();
+            while (menu.GetSelection() != entry) menu.SelectNext();
+            if (usable.Activate() == ActionShowText && (!usable.HasText() || usable.GetText().empty()))
+                Problem(where + ": menu entry \"" + level_.menus[number - 1][entry].first +
+                        "\" shows a text it does not have");
+        }
+        usable.SetMenu(nullptr);
+    }
+
+    // The picture draws the walls as the floors; the hero must stand on them,
+    // and where no wall holds him the play field's bottom does.
+    void CheckFloors(int r) {
+        const LevelRoom& room = level_.rooms[r];
+        const std::string where = "room " + std::to_string(r + 1);
+        std::vector<RECT> floors = room.walls;
+        for (const auto& a : room.actors)
+            if (a->GetType() == TypeWall || a->GetType() == TypePit) floors.push_back(a->GetRect());
+        for (const RECT& w : floors) {
+            if (w.top > kLowestFloor && w.left < kPlayField.right && w.right > kPlayField.left)
+                Problem(where + ": the floor drawn at y " + std::to_string(w.top) + " lies below where the hero stands (" +
+                        std::to_string(kLowestFloor) + ")");
+        }
+        for (int x = kPlayField.left; x < kPlayField.right; ++x) {
+            const bool held = std::any_of(floors.begin(), floors.end(), [x](const RECT& w) {
+                return w.left <= x && x < w.right && w.top <= kLowestFloor && w.bottom > kLowestFloor;
+            });
+            if (!held) {
+                Problem(where + ": no floor drawn under the play field's bottom at x " + std::to_string(x));
+                break;
+            }
+        }
+    }
+
+    // Every item the player can take is needed somewhere, or is food.
+    void CheckItemsUsed() {
+        std::set<std::string> needed;
+        for (const LevelRoom& room : level_.rooms)
+            for (const auto& a : room.actors)
+                if (auto* usable = dynamic_cast<CUsableActor*>(a.get()))
+                    for (const std::string* item : usable->GetRequiredItems()) needed.insert(Lower(*item));
+        for (const SetupObject& o : LevelSetupObjects(level_.number))
+            for (const std::string& item : o.requiredItems) needed.insert(Lower(item));
+        for (std::size_t r = 0; r < level_.rooms.size(); ++r)
+            for (std::size_t i = 0; i < level_.rooms[r].actors.size(); ++i) {
+                const CPickupItem* item = CPickupItem::FromActor(level_.rooms[r].actors[i].get());
+                if (item == nullptr || IsFood(item->GetName()) || item->IsCombinable()) continue;
+                if (needed.count(Lower(item->GetName())) == 0)
+                    Problem("room " + std::to_string(r + 1) + " actor " + std::to_string(i + 1) + ": item \"" +
+                            item->GetName() + "\" is neither food nor needed anywhere");
+            }
     }
 
     const LevelDesign& level_;

@@ -12,7 +12,7 @@ namespace gen {
 // game would choke on: a name that is not in the packs or that escapes its
 // directory, an interface picture's name reused by the level (the level's
 // release would free the interface's picture with it), a tag without a class,
-// a plain pit on level 5, a missing menu, a link to a missing actor, a
+// a plain pit a level-5 save would read as the gravel pit, a missing menu, a link to a missing actor, a
 // teleporter that does not lead to a destination, no exit, numbers that do
 // not fit their fields. Empty when the level is sound.
 std::vector<std::string> CheckLevel(const LevelDesign& level, const Catalogue& catalogue);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Types.h"
+
+// Level 4's geometry and names, shared by its design, its art and its play
+// script.
+namespace gen {
+
+// "Mystic Stones 1" to "4", the puzzle's required items.
+std::string MysticStonesName(int n);
+
+// Room 1: the high ledge over the gas pit, the pit and its ladder down.
+inline constexpr int kL4LedgeTop = 362;
+inline constexpr int kL4PitWallLeft = 500;
+inline constexpr int kL4PitLeft = 510;
+inline constexpr int kL4PitFloor = 464;
+inline constexpr int kL4GasLadderLeft = 575;
+inline constexpr RECT kL4SaveSpot{560, 420, 600, 463};
+inline constexpr RECT kL4ExitPad{588, 424, 628, 463};
+inline constexpr int kL4DripLeft = 260;
+
+// Room 2: the crumbling step, the piston, the two ladders and their ledges.
+inline constexpr int kL4CrumbleLeft = 100;
+inline constexpr int kL4PistonLeft = 180;
+inline constexpr int kL4LowLadderLeft = 280;
+inline constexpr int kL4DoorLedgeTop = 260;
+inline constexpr int kL4HighLadderLeft = 318;
+inline constexpr int kL4PuzzleLedgeTop = 107;
+inline constexpr int kL4SpiderLeft = 460;
+
+// Room 3: the landing, the lift down from it and its railing, the altar.
+inline constexpr int kL4LandingTop = 330;
+inline constexpr int kL4LiftLeft = 200;
+inline constexpr int kL4RailBottom = 360;
+inline constexpr RECT kL4Altar{440, 398, 470, 437};
+
+inline constexpr const char* kL4DripPicture = "l4_drip.png";
+inline constexpr const char* kL4CrumblePicture = "l4_crumble.png";
+inline constexpr const char* kL4PistonPicture = "l4_piston.png";
+inline constexpr const char* kL4SpiderPicture = "l4_spider.png";
+inline constexpr const char* kL4LiftPicture = "l4_lift.png";
+inline constexpr const char* kL4BouncerPicture = "l4_bouncer.png";
+inline constexpr const char* kL4AltarPicture = "l4_altar.png";
+inline constexpr const char* kL4AltarView = "l4_altar_view.jpg";
+inline constexpr const char* kL4DripSound = "l4_drip.wav";
+inline constexpr const char* kL4PistonSound = "l4_piston.wav";
+inline constexpr const char* kL4PistonStopSound = "l4_pistonstop.wav";
+inline constexpr const char* kL4SpiderSound = "l4_spider.wav";
+inline constexpr const char* kL4LiftSound = "l4_lift.wav";
+inline constexpr const char* kL4LiftStopSound = "l4_liftstop.wav";
+inline constexpr const char* kL4BounceSound = "l4_bounce.wav";
+
+}  // namespace gen

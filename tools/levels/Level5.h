@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "tools/Catalogue.h"
+#include "tools/levels/LevelParts.h"
+
+// Level 5's geometry and pictures, shared by its design, its art and its
+// play script.
+namespace gen {
+
+// Room 1: the middle ledge the first ladder climbs to, the ladder spot's
+// landing, the top ledge with the hole the gravel fills, and its far end.
+inline constexpr int kL5LadderLeft = 200;
+inline constexpr RECT kL5Middle{231, 294, 420, 305};
+inline constexpr RECT kL5MiddleEnd{420, 237, 430, 305};
+inline constexpr RECT kL5Landing{358, 243, 420, 254};
+inline constexpr RECT kL5SpotCeiling{319, 202, 361, 211};
+inline constexpr RECT kL5Top{421, 225, 526, 236};
+inline constexpr RECT kL5TopEnd{579, 225, 640, 236};
+inline constexpr int kL5ChuteLeverLeft = 470;
+
+// Room 2: the gun's pocket and its wall, the ledge past the creature, the
+// walkway with the switch levers, the shelf with the note and the safe.
+inline constexpr RECT kL5PocketWall{370, 392, 382, 437};
+inline constexpr RECT kL5Ledge{0, 381, 604, 392};
+inline constexpr RECT kL5Walkway{440, 294, 567, 305};
+inline constexpr RECT kL5WalkwayEnd{428, 55, 440, 305};
+inline constexpr RECT kL5Shelf{0, 297, 127, 308};
+inline constexpr int kL5PocketLadderLeft = 605;
+inline constexpr int kL5WalkwayLadderLeft = 568;
+inline constexpr int kL5ShelfLadderLeft = 128;
+inline constexpr int kL5LeverALeft = 478;
+inline constexpr int kL5LeverBLeft = 545;
+inline constexpr RECT kL5ExitDoor{100, 312, 108, 380};
+inline constexpr RECT kL5BearingDoor{78, 312, 86, 380};
+inline constexpr RECT kL5Note{88, 270, 112, 296};
+inline constexpr RECT kL5SavePoint{320, 340, 350, 380};
+
+inline constexpr const char* kL5LadderPicture = "lv_ladder.png";
+inline constexpr const char* kL5GlassPicture = "lv_magnifyingglass.png";
+inline constexpr const char* kL5BearingPicture = "lv_bearing.png";
+inline constexpr const char* kL5NotePicture = "l5_note.png";
+inline constexpr const char* kL5SmallNotePicture = "l5_safecode_min.jpg";
+inline constexpr const char* kL5BearingDoorPicture = "l5_hingedoor.png";
+
+// The note's large picture is drawn with these digits; the rule holds them
+// to the safe's combination.
+void CheckSafeNote(const int (&drawnDigits)[5], Problems& problems);
+
+bool AddLevel5Art(Catalogue& catalogue);
+
+}  // namespace gen
