@@ -106,8 +106,8 @@ TEST_F(LoadSave, SlotLabelsShowTheLocalTime) {
             tzset();
         }
     } zone("IST-5:30");  // five and a half hours east of UTC, no summer time
-    WriteSlot(0, U16(2), 1780391100);      // 2 June 2026, 9:05 UTC
-    WriteSlot(7, U16(3), 1798761599);      // 31 December 2026, 23:59:59 UTC
+    WriteSlot(0, MinimalSave(2), 1780391100);  // 2 June 2026, 9:05 UTC
+    WriteSlot(7, MinimalSave(3), 1798761599);  // 31 December 2026, 23:59:59 UTC
     Start();
     ClickLoadGame();
     ASSERT_EQ(h.State(), StateLoadGame);

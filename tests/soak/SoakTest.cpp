@@ -156,11 +156,12 @@ public:
             // The headless device logs every sound call for the tests; that
             // log is not the game's memory.
             if (plat::HeadlessAudioDevice* audio = h.Platform().GetAudio()) audio->ClearCalls();
-            // Compared in play, so that no screen's pictures are counted at
-            // one end and not at the other, and as the least over a tenth of
+            // Compared in play on the level, so that no screen's or other
+            // level's pictures are counted at one end and not at the other,
+            // and as the least over a tenth of
             // the run at each end: a leak raises that floor, a picture that is
             // loaded for a while does not.
-            if (frame + 1 < kWarmUpFrames || h.State() != StatePlay) continue;
+            if (frame + 1 < kWarmUpFrames || h.State() != StatePlay || h.Game().level != level) continue;
             const std::size_t heap = harness::HeapInUse();
             const int tenth = std::max(frames / 10, 1);
             if (frame + 1 < kWarmUpFrames + tenth)
