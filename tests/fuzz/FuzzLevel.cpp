@@ -1,9 +1,8 @@
 // The level file through the level loader on the headless game. The first
 // byte picks the level (1 to 5: the per-level set-up and the puzzle classes
 // follow from it) and a restoring load; the rest is the file. A load either
-// fails, or leaves rooms that draw and a level that plays; releasing it
-// gives back every picture it took (after a restoring or failed load: every
-// picture a second load of it takes).
+// fails, or leaves rooms that draw and a level that plays; after its release
+// a second load of the file takes no picture the first did not leave.
 #include <cstddef>
 #include <cstdint>
 
@@ -43,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         }
     }
     g.ReleaseLevel();
-    if (result && !restore) {
-        fuzz::CheckPicturesWithin(g, game.Kept());
-    } else {
-        // A restoring load leaves the pictures of the file's actors to the
-        // restored actors that share them by name, here none; a failed load
-        // may keep those of the object it failed on (the game ends after it).
-        // Either stays loaded, but loading the file again must not add to them.
-        const std::set<int> afterOnce = fuzz::PictureIds(g);
+    // Some pictures stay in the store after a release by design: an item's
+    // close-up, an object's picture, and, after a restoring load, the file's
+    // actors' (the restored actors share them by name); a failed load may
+    // keep those of the object it failed on (the game ends after it). A
+    // second load of the same file must not add to them.
+    const std::set<int> afterOnce = fuzz::PictureIds(g);
+    if (afterOnce != game.Kept()) {
+        game.EnsureHero();
         g.LoadLevel(number, restore);
         g.ReleaseLevel();
         fuzz::CheckPicturesWithin(g, afterOnce);

@@ -26,13 +26,9 @@ std::string SaveSlot(CGame& g, int slot) {
     return fuzz::ReadWhole(g.SaveFilePath(slot));
 }
 
-// The loading picture, once shown, stays loaded like the hero's.
 void Prepare(fuzz::Game& game) {
-    CGame& g = game.G();
-    g.ReleaseLevel();
+    game.G().ReleaseLevel();
     game.EnsureHero();
-    g.loadingImage = g.graphics->LoadImage("loading.jpg");
-    FUZZ_CHECK(g.loadingImage != -1);
 }
 
 }  // namespace

@@ -107,9 +107,16 @@ public:
         g.quitRequested = 0;
     }
 
-    // The pictures the game holds between levels (the interface's, the
-    // hero's), as they are now.
-    void KeepPictures() { kept = PictureIds(G()); }
+    // The pictures the game holds between levels, as they are now: the
+    // interface's, the hero's, and those it loads on first use and keeps for
+    // the run (the loading picture, the close-ups' background).
+    void KeepPictures() {
+        CGame& g = G();
+        g.loadingImage = g.graphics->LoadImage("loading.jpg");
+        FUZZ_CHECK(g.loadingImage != -1);
+        FUZZ_CHECK(g.graphics->LoadImage("genassemble.jpg") != -1);
+        kept = PictureIds(g);
+    }
     const std::set<int>& Kept() const { return kept; }
 
     // A level may name one of those pictures for an object; by-name sharing
