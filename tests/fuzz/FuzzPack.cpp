@@ -114,8 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // By name: the first entry that matches without regard to case, under the
     // name asked for; any damage before it, or an unsafe stored name, fails.
     std::vector<std::string> asked;
+    // Names go in as C strings: a stored name with a NUL byte asks for its
+    // first part.
     for (const Entry& e : expected.entries)
-        if (asked.size() < 32) asked.push_back(e.name);
+        if (asked.size() < 32) asked.push_back(e.name.c_str());
     asked.push_back("missing.png");
     for (const std::string& name : asked) {
         Fresh(d.cache);
