@@ -27,11 +27,12 @@ uint32_t Le32(const uint8_t* p) {
 }
 
 // SDL sizes its sample buffer by the data chunk's stated length, so a file of
-// a few bytes that claims 4 GiB would have it allocate that much. A chunk that
-// runs past the end of the file means the file is damaged.
+// a few bytes that claims 4 GiB would have it allocate that much. Only a RIFF
+// WAVE file goes to SDL (it also takes other headers, which it then sizes the
+// same way), and a chunk that runs past the end of the file means it is damaged.
 bool ChunksFit(std::span<const uint8_t> bytes) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return true;  // not ours to judge: SDL refuses what it cannot read
+        return false;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
         const std::size_t length = Le32(bytes.data() + at + 4);

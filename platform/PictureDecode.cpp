@@ -16,6 +16,7 @@ namespace plat {
 namespace {
 
 constexpr size_t kMaxPictureFile = 64u << 20;
+constexpr png_alloc_size_t kMaxPngChunkAlloc = 8u << 20;
 
 // ---- PNG (classic API) ----
 
@@ -38,6 +39,8 @@ void PngWarning(png_structp, png_const_charp) {}
 bool PngDecode(png_structp png, png_infop info, Picture* out, std::vector<png_bytep>* rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    // Bounds what a compressed text chunk may inflate to.
+    png_set_chunk_malloc_max(png, kMaxPngChunkAlloc);
     png_read_info(png, info);
     png_uint_32 w = 0, h = 0;
     int depth = 0, colour = 0, interlace = 0;
@@ -62,7 +65,28 @@ bool PngDecode(png_structp png, png_infop info, Picture* out, std::vector<png_by
     return true;
 }
 
+uint32_t Be32(const uint8_t* p) {
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+}
+
+// libpng allocates (and zeroes) a text chunk's stated length before it reads
+// it, and calls a chunk it cannot hold a benign error: a file of a few bytes
+// would cost gigabytes to refuse. A chunk longer than the bytes left means a
+// damaged file.
+bool PngChunksFit(const uint8_t* data, size_t size) {
+    size_t at = 8;
+    while (size - at >= 12) {
+        const uint32_t length = Be32(data + at);
+        if (length > size - at - 12) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 bool DecodePng(const uint8_t* data, size_t size, Picture& out) {
+    if (!PngChunksFit(data, size)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kSettingsFile = "mopsel.set";
-constexpr uint32_t kKeyCodeLimit = 256;
 
 }  // namespace
 
@@ -28,11 +27,12 @@ int CGame::LoadSettings() {
         ReportCarriedOnError("Can't load settings.");
         return 0;
     }
-    // File order; a code that no key has is refused like a short file.
+    // File order. Any code is kept: one that no key has is never down and
+    // shows an empty name, so the other six keys stay as the player set them.
     uint32_t* const keys[7] = {&keyLeft, &keyRight, &keyUp, &keyDown, &keyJump, &keyAction, &keyInventory};
     for (uint32_t* key : keys) {
         uint32_t code = 0;
-        if (!file.ReadU32(&code) || code >= kKeyCodeLimit) {
+        if (!file.ReadU32(&code)) {
             ReportCarriedOnError("Can't load settings.");
             return 0;
         }

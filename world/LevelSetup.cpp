@@ -128,6 +128,11 @@ std::span<const SetupRow> RowsOf(int level) {
 }
 
 int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
+    // An object that is not placed gives back what its set-up loaded.
+    auto drop = [&game](CActor* actor) {
+        game.FreeActorResources(*actor);
+        delete actor;
+    };
     for (const SetupRow& row : rows) {
         CActor* actor = row.make();
         if (actor == nullptr) {
@@ -136,13 +141,13 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
         }
         actor->SetSoundEnabled(game.soundEnabled);
         if (!row.setUp(*actor, game)) {
-            delete actor;
+            drop(actor);
             return 0;
         }
         if (row.text != nullptr || row.requiredItem != nullptr) {
             auto* usable = dynamic_cast<CUsableActor*>(actor);
             if (usable == nullptr || (row.requiredItem != nullptr && !usable->AddRequiredItem(row.requiredItem))) {
-                delete actor;
+                drop(actor);
                 return 0;
             }
             if (row.text != nullptr) {
@@ -157,14 +162,14 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
             CActionMenu* menu = position >= 1 ? game.actionMenus.Get(position - 1) : nullptr;
             if (usable == nullptr || menu == nullptr) {
                 CGame::ReportError("Can't load the level.");
-                delete actor;
+                drop(actor);
                 return 0;
             }
             usable->SetMenu(menu);
         }
         CLinkedList<CActor>& room = game.roomActors[row.room];
         if (!room.Add(actor)) {
-            delete actor;
+            drop(actor);
             return 0;
         }
         if (row.appended != nullptr) row.appended(*actor, room.GetCount());

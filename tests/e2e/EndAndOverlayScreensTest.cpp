@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "E2eSupport.h"
 #include "graphics/GraphicsEngine.h"
@@ -140,6 +142,41 @@ TEST_F(Screens, TextBoxShowsThePanelAndLeavesOnEscape) {
         h->ReleaseKey(kEscape);
         EXPECT_EQ(h->State(), StatePlay);
         h->Step();
+    }
+}
+
+// The text is centred on the screen: the columns it changes on the panel lie
+// around x = 320, from (640 - its width) / 2.
+TEST_F(Screens, TextBoxCentresItsText) {
+    Begin();
+    auto band = [&] {
+        std::vector<uint16_t> pixels;
+        for (int y = 230; y < 230 + 16; ++y)
+            for (int x = 0; x < 640; ++x) pixels.push_back(h->RawPixel(x, y));
+        return pixels;
+    };
+    game->textBoxText.clear();
+    game->state = StateTextBox;
+    h->Step();
+    const std::vector<uint16_t> panel = band();
+    for (const std::string text : {"Hello", "A longer line of text, still on the panel", "i"}) {
+        game->textBoxText = text;
+        h->Step();
+        ASSERT_EQ(h->State(), StateTextBox);
+        const std::vector<uint16_t> shown = band();
+        int first = 640, last = -1;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != panel[i]) {
+                first = std::min(first, static_cast<int>(i % 640));
+                last = std::max(last, static_cast<int>(i % 640));
+            }
+        ASSERT_GE(last, 0) << text;
+        SIZE extent{};
+        game->graphics->GetTextExtent(extent, text);
+        const int x = (640 - extent.cx) / 2;
+        EXPECT_GE(first, x) << text;
+        EXPECT_LE(last, x + extent.cx) << text;
+        EXPECT_NEAR((first + last) / 2.0, 320.0, 3.0) << text;
     }
 }
 

@@ -9,6 +9,13 @@
 #include "objects/PickupItem.h"
 #include "objects/TeleportDestination.h"
 #include "objects/Teleporter.h"
+#include "graphics/ImageSurface.h"
+#include "platform/PictureEncode.h"
+#include "tools/Canvas.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 // Objects drawing themselves through the game's own engines.
 namespace {
@@ -104,6 +111,78 @@ TEST_F(ObjectDrawing, ItemRecordsReadWithTheEngineLoadTheirPictures) {
             EXPECT_EQ(back.GetCloseUpImage() != -1, *c.closeUp != 0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture the generator draws keyed has a white top-left pixel, so a
+// class that keys white and one that keys by the top-left pixel look alike.
+// Here each picture an object of the levels loads is written into the cache
+// with a red corner first: a white key then leaves the corner, a top-left key
+// takes it, and each class's key must be the one its picture is made for.
+TEST_F(ObjectDrawing, EachClassKeysItsPictureWhiteOrByItsTopLeftPixel) {
+    ASSERT_TRUE(StartNewGame(h));
+    const uint16_t white = plat::Rgb565(255, 255, 255);
+    int checked = 0;
+    for (int n = 1; n <= 5; ++n) {
+        if (!plat::IsRegularFile(game->LevelFilePath(n))) continue;
+        SCOPED_TRACE("level " + std::to_string(n));
+        game->ReleaseLevel();
+        ASSERT_EQ(game->LoadLevel(n, 0), 1);
+        std::vector<std::string> names;
+        for (int r = 0; r < game->roomCount; ++r)
+            for (CActor* actor : game->roomActors[r])
+                if (const CImageSurface* image = game->graphics->FindImage(actor->GetImageId()))
+                    names.push_back(image->GetName());
+        game->ReleaseLevel();
+        for (const std::string& name : names) {
+            const gen::PictureEntry* entry = GameCatalogue().FindPicture(name);
+            ASSERT_NE(entry, nullptr) << name;
+            gen::Canvas canvas = gen::RenderPicture(*entry);
+            canvas.FillRect(0, 0, std::min(4, entry->width), std::min(4, entry->height), gen::Rgb(255, 0, 0));
+            const plat::Picture picture = canvas.ToPicture();
+            std::vector<uint8_t> bytes;
+            switch (gen::FormatOf(name)) {
+                case gen::PictureFormat::Png: ASSERT_TRUE(plat::EncodePng(picture, bytes)); break;
+                case gen::PictureFormat::Jpeg: ASSERT_TRUE(plat::EncodeJpeg(picture, bytes, 95)); break;
+                case gen::PictureFormat::Bmp: ASSERT_TRUE(plat::EncodeBmp(picture, bytes)); break;
+            }
+            ASSERT_TRUE(plat::SaveBytes(h.Dir() + "cache1/" + name, bytes));
+        }
+
+        ASSERT_EQ(game->LoadLevel(n, 0), 1);
+        for (int r = 0; r < game->roomCount; ++r)
+            for (CActor* actor : game->roomActors[r]) {
+                const CImageSurface* image = game->graphics->FindImage(actor->GetImageId());
+                if (image == nullptr) continue;
+                const gen::PictureEntry* entry = GameCatalogue().FindPicture(image->GetName());
+                ASSERT_NE(entry, nullptr);
+                SCOPED_TRACE(image->GetName() + ", type " + std::to_string(actor->GetType()));
+                const uint16_t corner = image->GetSurface()->Pixel(0, 0);
+                ASSERT_NE(corner, white);
+                switch (entry->key) {
+                    case gen::KeyUse::White:
+                        EXPECT_TRUE(image->IsKeyed());
+                        EXPECT_EQ(image->GetColorKey(), white);
+                        ++checked;
+                        break;
+                    case gen::KeyUse::TopLeft:
+                        EXPECT_TRUE(image->IsKeyed());
+                        EXPECT_EQ(image->GetColorKey(), corner);
+                        ++checked;
+                        break;
+                    case gen::KeyUse::None:
+                        EXPECT_FALSE(image->IsKeyed());
+                        ++checked;
+                        break;
+                    case gen::KeyUse::WhiteAndTopLeft:
+                        break;  // the last of its users decides
+                }
+            }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace

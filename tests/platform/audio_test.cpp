@@ -66,6 +66,16 @@ TEST(WaveDecode, DamagedFilesFailCleanly) {
     std::vector<uint8_t> hugeFmt = good;
     pack::PutU32(hugeFmt, 16, 0x7FFFFFF0u);  // fmt chunk length
     cases.push_back({"fmt length past the end", hugeFmt});
+    // No RIFF header: SDL would take the bare "WAVE" form and size its buffer
+    // by the data chunk's claim of 4 GiB, then play the four samples there are.
+    std::vector<uint8_t> bare(good.begin() + 8, good.begin() + 44);
+    pack::PutU32(bare, 32, 0xFFFFFFF0u);  // data chunk length
+    bare.insert(bare.end(), good.begin() + 44, good.begin() + 48);
+    ASSERT_EQ(bare.size(), 40u);
+    cases.push_back({"WAVE without RIFF", bare});
+    std::vector<uint8_t> rf64 = good;
+    rf64[0] = 'R', rf64[1] = 'F', rf64[2] = '6', rf64[3] = '4';
+    cases.push_back({"RF64", rf64});
     for (const Case& c : cases) {
         out.assign(3, 1);
         EXPECT_FALSE(plat::DecodeWave(c.bytes, 2, plat::kAudioRate, &out)) << c.what;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -224,3 +228,63 @@ TEST(PictureCodec, DecodedBytesAreBgraInEveryFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 44-byte PNG: the signature, a 1 x 1 header, then an ancillary chunk that
+// claims almost 2 GiB and holds three bytes.
+std::vector<uint8_t> PngWithHugeChunk(const char* type) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::vector<uint8_t> ihdr(4 + 4 + 13 + 4, 0);
+    PutBe32(ihdr, 0, 13);
+    std::memcpy(ihdr.data() + 4, "IHDR", 4);
+    PutBe32(ihdr, 8, 1);
+    PutBe32(ihdr, 12, 1);
+    ihdr[16] = 8;  // depth
+    ihdr[17] = 6;  // RGBA
+    PutBe32(ihdr, 21, Crc32(ihdr.data() + 4, 17));
+    png.insert(png.end(), ihdr.begin(), ihdr.end());
+    std::vector<uint8_t> chunk(8, 0);
+    PutBe32(chunk, 0, 0x7FFFFFF0u);
+    std::memcpy(chunk.data() + 4, type, 4);
+    chunk.insert(chunk.end(), {'a', 0, 'b'});
+    png.insert(png.end(), chunk.begin(), chunk.end());
+    return png;
+}
+
+long PeakKilobytes() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f) != nullptr)
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+}  // namespace
+
+// The answer is "refused" either way; what a refusal may cost is the point:
+// a forked child decodes the file and reports whether its peak memory grew by
+// more than a few megabytes.
+TEST(PictureCodec, AChunkLongerThanTheFileIsRefusedWithoutAllocatingIt) {
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "iCCP", "abCd"}) {
+        const std::vector<uint8_t> png = PngWithHugeChunk(type);
+        ASSERT_EQ(png.size(), 44u);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const long before = PeakKilobytes();
+            Picture out;
+            const bool ok = Decode(png, out);
+            const long grown = PeakKilobytes() - before;
+            _exit(before < 0 ? 3 : ok ? 2 : grown > 16 * 1024 ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << type << ": the child died, status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << type << ": 1 = peak memory grew by more than 16 MiB, 2 = accepted";
+    }
+}

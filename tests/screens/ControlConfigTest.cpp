@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "input/InputEngine.h"
 #include "platform/Files.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/ScanCodes.h"
@@ -323,13 +324,32 @@ TEST_F(ControlScreen, ReboundKeysSurviveARestart) {
 
 // ---- writing the settings file
 
-TEST_F(ControlScreen, ACodeOfAThousandIsWrittenButRefusedWhenRead) {
+TEST_F(ControlScreen, ACodeOfAThousandIsKeptShowsNoNameAndIsNeverDown) {
     game().keyJump = 1000;
     ASSERT_EQ(game().SaveSettings(), 1);
     EXPECT_EQ(Settings(), Codes({203, 205, 200, 208, 1000, 56, 15}));
-    game().keyJump = 57;
+    game().SetDefaultKeys();
     game().keyLeft = 0;
-    EXPECT_EQ(game().LoadSettings(), 0);
+    ASSERT_EQ(game().LoadSettings(), 1);
+    // The other six stay as the file holds them.
+    EXPECT_EQ(LiveKeys(game()), (std::vector<uint32_t>{203, 205, 200, 208, 1000, 56, 15}));
+
+    ClickAt(kBack);
+    Open();
+    EXPECT_EQ(game().editKeyJump, 1000u);
+    const RECT jumpName = {440, kRowY[kJumpRow - 1], 546, kRowY[kJumpRow - 1] + 20};
+    const RECT actionName = {440, kRowY[kActionRow - 1], 546, kRowY[kActionRow - 1] + 20};
+    h.MoveMouseTo(20, 20);
+    h.Step();
+    EXPECT_EQ(YellowPixels(h, jumpName), 0);
+    EXPECT_GT(YellowPixels(h, actionName), 0);
+
+    for (int code = 0; code < 256; ++code) h.PressKey(code);
+    h.Step();
+    EXPECT_EQ(game().input->IsKeyDown(game().keyAction), 1);
+    EXPECT_EQ(game().input->IsKeyDown(game().keyJump), 0);
+    for (int code = 0; code < 256; ++code) h.ReleaseKey(code);
+    h.Step();
 }
 
 TEST_F(ControlScreen, SettingsRoundTrip) {

@@ -52,7 +52,8 @@ TEST_F(Overlays, StatusBarShowsLevelDigitsSegmentsAndFace) {
         bool healthy;
     };
     const Case cases[] = {{0.0f, 1, false},  {9.99f, 1, false}, {10.0f, 1, false}, {19.9f, 1, false},
-                          {20.0f, 2, false}, {49.9f, 4, false}, {55.0f, 5, true},  {100.0f, 10, true}};
+                          {20.0f, 2, false}, {49.9f, 4, false}, {50.0f, 5, true},  {55.0f, 5, true},
+                          {100.0f, 10, true}};
     CHero hero;
     Game().hero = &hero;
     Game().level = 3;
@@ -108,6 +109,74 @@ TEST_F(Overlays, ADrawingThatFailsEndsTheGame) {
     Game().hudImage = -1;
     EXPECT_EQ(Game().DrawStatusBar(), 0);
     Game().hero = nullptr;
+}
+
+// A game in play on level 1, past its entering effect.
+class PlayFrames : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(h.Start(), harness::kRunning);
+        h.Step();
+        ASSERT_EQ(Game().NewGame(), 1);
+        Game().ReleaseMainMenu();
+        Game().state = StatePlay;
+        Game().enteringEffectOn = 0;
+        h.Step(2);
+        ASSERT_EQ(Game().state, StatePlay);
+    }
+
+    CGame& Game() { return h.Game(); }
+    plat::Surface16& Back() { return *Game().graphics->GetBackBuffer(); }
+
+    harness::Harness h;
+};
+
+constexpr uint16_t kMarker = plat::Rgb565(255, 0, 255);
+
+// The frame looks at the state the handler left: play that opens the
+// inventory draws neither the banner nor the status bar over it.
+TEST_F(PlayFrames, AHandlerThatLeavesPlaySuppressesTheBannerAndStatusBar) {
+    // Play leaves the status bar's rows alone, so a marker there shows
+    // whether the frame drew over them.
+    const auto markBar = [&] {
+        for (int y = 0; y < 38; ++y)
+            for (int x = 0; x < 640; ++x) Back().SetPixel(x, y, kMarker);
+    };
+    Game().bannerText = "Key";
+    Game().bannerVisible = 1;
+    Game().bannerTimer = 0.5f;
+    markBar();
+    h.Step();
+    ASSERT_EQ(Game().state, StatePlay);
+    EXPECT_NE(Back().Pixel(5, 5), kMarker) << "the status bar is drawn in play";
+    EXPECT_GT(Game().bannerTimer, 0.5f);
+
+    const float bannerTimer = Game().bannerTimer;
+    markBar();
+    h.PressKey(Game().keyInventory);
+    h.Step();
+    h.ReleaseKey(Game().keyInventory);
+    ASSERT_EQ(Game().state, StateInventory);
+    EXPECT_EQ(Game().bannerTimer, bannerTimer) << "the banner ran over the inventory";
+    // The inventory draws itself from its next frame on: nothing drew over
+    // the marker in this one.
+    EXPECT_EQ(Back().Pixel(5, 5), kMarker) << "the status bar was drawn over the inventory";
+    EXPECT_FALSE(h.Ended());
+}
+
+// A status bar that cannot be drawn ends the frame at once: nothing is
+// presented, and the next frame ends the game.
+TEST_F(PlayFrames, AFailedStatusBarDrawPresentsNothingAndEndsTheGame) {
+    const int presents = h.PresentCount();
+    h.Step();
+    EXPECT_EQ(h.PresentCount(), presents + 1);
+
+    Game().hudImage = 9999;  // an id without a picture
+    h.Step();
+    EXPECT_EQ(h.PresentCount(), presents + 1);
+    EXPECT_EQ(Game().quitRequested, 1);
+    h.Step();
+    EXPECT_TRUE(h.Ended());
 }
 
 TEST(EndScreenFrames, GameOverShowsThreeSecondsWithoutPresentingThenTheMainMenu) {

@@ -322,6 +322,55 @@ TEST_F(Inventory, FrameDrawsItemsFoodAndEnergyAndFailsOnAMissingPicture) {
     g->quitRequested = 0;
 }
 
+// The energy bar shows at least one segment; the frame starts from black;
+// the selected entry's description is cyan, and the text colour comes back.
+TEST_F(Inventory, FrameClearsToBlackShowsOneSegmentAtLeastAndACyanDescription) {
+    Carry("Key");
+    Open(0);
+    plat::Surface16& back = *g->graphics->GetBackBuffer();
+    const plat::Surface16& screen = *g->graphics->FindImage(g->screenImage)->GetSurface();
+    // A segment's place shows the segment, not the screen's own picture there.
+    auto segmentAt = [&](int i) {
+        const int x = 97 + 7 * i + 3, y = 319 + 7;
+        return back.Pixel(x, y) != screen.Pixel(x - 16, y - 22);
+    };
+    struct Case {
+        float energy;
+        int segments;
+    };
+    for (const Case& c : {Case{0.0f, 1}, Case{-5.0f, 1}, Case{9.9f, 1}, Case{10.0f, 1}, Case{19.9f, 1},
+                          Case{20.0f, 2}, Case{100.0f, 10}}) {
+        hero->SetEnergy(c.energy);
+        FrameAt({10, 470}, false);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(segmentAt(i), i < c.segments) << c.energy << " segment " << i;
+    }
+
+    // Outside the screen's picture the frame is black, whatever was there.
+    const uint16_t magenta = plat::Rgb565(255, 0, 255);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) back.SetPixel(x, y, magenta);
+    FrameAt({10, 470}, false);
+    for (const POINT p : {POINT{2, 2}, POINT{12, 300}, POINT{639, 479}, POINT{630, 10}})
+        EXPECT_EQ(back.Pixel(p.x, p.y), plat::Rgb565(0, 0, 0)) << p.x << "," << p.y;
+
+    const RECT band{110, 395, 400, 395 + 16};
+    const uint16_t cyan = plat::Rgb565(0, 255, 255);
+    auto cyanPixels = [&] {
+        int n = 0;
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x) n += back.Pixel(x, y) == cyan;
+        return n;
+    };
+    EXPECT_EQ(cyanPixels(), 0);
+    g->graphics->SetTextColor(0x123456);
+    ClickAt(Slot(0));
+    ASSERT_EQ(g->inventorySelection, 0);
+    FrameAt({10, 470}, false);
+    EXPECT_GT(cyanPixels(), 10);
+    EXPECT_EQ(g->graphics->GetTextColor(), 0x123456u);
+    EXPECT_EQ(g->quitRequested, 0);
+}
+
 TEST_F(Inventory, BackReleasesTheScreenAndDrawsNothing) {
     Open(0);
     const int clicks = Plays("click.wav");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,28 @@ TEST_F(LoadSave, EachSlotIsLabelledFromItsFilesFirstFieldAndTime) {
     EXPECT_EQ(Labels(), expected);
     EXPECT_EQ(h.Game().selectedSlot, -1);
     EXPECT_EQ(h.Game().hotSpots.GetCount(), 10);
+}
+
+// The labels show the local time of the file's writing: the harness runs in
+// UTC, so another zone shows that the time is not read as UTC.
+TEST_F(LoadSave, SlotLabelsShowTheLocalTime) {
+    struct ZoneGuard {
+        explicit ZoneGuard(const char* zone) {
+            setenv("TZ", zone, 1);
+            tzset();
+        }
+        ~ZoneGuard() {
+            setenv("TZ", "UTC", 1);
+            tzset();
+        }
+    } zone("IST-5:30");  // five and a half hours east of UTC, no summer time
+    WriteSlot(0, MinimalSave(2), 1780391100);  // 2 June 2026, 9:05 UTC
+    WriteSlot(7, MinimalSave(3), 1798761599);  // 31 December 2026, 23:59:59 UTC
+    Start();
+    ClickLoadGame();
+    ASSERT_EQ(h.State(), StateLoadGame);
+    EXPECT_EQ(Labels()[0], "Level 2  6.2.2026 14:35");
+    EXPECT_EQ(Labels()[7], "Level 3  1.1.2027 5:29");
 }
 
 // A slot file that would not load: the window opens all the same, labels it
@@ -256,10 +280,7 @@ TEST_F(LoadSave, AGameSavedInASlotLoadsBackFromTheMainMenu) {
     h.PressKey(kF4);
     h.Step();
     h.ReleaseKey(kF4);
-    if (h.State() != StateMainMenu) {
-        g.ReleaseLevel();
-        ASSERT_EQ(g.InitMainMenu(), 1);
-    }
+    ASSERT_EQ(h.State(), StateMainMenu) << "F4 leaves play for the main menu";
     h.Step();
     ClickLoadGame();
     ASSERT_EQ(h.State(), StateLoadGame);

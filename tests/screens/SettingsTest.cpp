@@ -63,9 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                     SettingsCase{"TwentySevenBytes", true, Codes(kCustom).substr(0, 27), kDefaultKeys},
                     SettingsCase{"TwentyEightBytes", true, Codes(kCustom), kCustom},
                     SettingsCase{"LongerFile", true, Codes(kCustom) + "extra bytes", kCustom},
-                    // No key has a code of 256 or more: the file is refused.
-                    SettingsCase{"CodeOfAThousand", true, Codes({30, 32, 17, 31, 1000, 29, 28}), kDefaultKeys},
-                    SettingsCase{"CodeOf256", true, Codes({30, 32, 17, 31, 57, 29, 256}), kDefaultKeys},
+                    // No key has a code of 256 or more, but the file keeps it (never
+                    // down, no name) and the other six keys as they are.
+                    SettingsCase{"CodeOfAThousand", true, Codes({30, 32, 17, 31, 1000, 29, 28}),
+                                 std::vector<uint32_t>{30, 32, 17, 31, 1000, 29, 28}},
+                    SettingsCase{"CodeOf256", true, Codes({30, 32, 17, 31, 57, 29, 256}),
+                                 std::vector<uint32_t>{30, 32, 17, 31, 57, 29, 256}},
+                    SettingsCase{"LargestCode", true, Codes({0xFFFFFFFF, 32, 17, 31, 57, 29, 28}),
+                                 std::vector<uint32_t>{0xFFFFFFFF, 32, 17, 31, 57, 29, 28}},
                     SettingsCase{"CodeOf255", true, Codes({30, 32, 17, 31, 57, 29, 255}),
                                  std::vector<uint32_t>{30, 32, 17, 31, 57, 29, 255}}),
     [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });

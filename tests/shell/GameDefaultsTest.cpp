@@ -4,6 +4,8 @@
 
 #include "shell/Game.h"
 
+#include "support/HeapUse.h"
+
 namespace {
 
 TEST(GameDefaults, FreshGameObject) {
@@ -67,15 +69,23 @@ TEST(GameDefaults, ReportErrorWritesToStderrOnly) {
     EXPECT_EQ(game.quitRequested, 0);
 }
 
-// Lists filled the way the level loader fills them are emptied with the game.
+// Lists filled the way the level loader fills them are emptied with the game:
+// a thousand games filled and destroyed hold no more heap than one.
 TEST(GameDefaults, DestructionReleasesListPayloads) {
-    CGame game;
-    game.hotSpots.Add(new RECT{1, 2, 3, 4});
-    game.slotLabels.Add(new std::string("Level 1"));
-    game.carriedIndexes.Add(new int32_t(3));
-    game.carriedRooms.Add(new int32_t(0));
-    game.roomWalls[3].Add(new RECT{});
-    EXPECT_EQ(game.hotSpots.GetCount(), 1);
+    auto fillAndDestroy = [] {
+        CGame game;
+        game.hotSpots.Add(new RECT{1, 2, 3, 4});
+        game.slotLabels.Add(new std::string("Level 1, a label longer than a short string"));
+        game.carriedIndexes.Add(new int32_t(3));
+        game.carriedRooms.Add(new int32_t(0));
+        game.roomWalls[3].Add(new RECT{});
+        EXPECT_EQ(game.hotSpots.GetCount(), 1);
+    };
+    fillAndDestroy();
+    const std::size_t before = harness::HeapInUse();
+    for (int i = 0; i < 1000; ++i) fillAndDestroy();
+    // Five payloads a game, at least 16 bytes each, would be 80,000 bytes.
+    EXPECT_LT(harness::HeapInUse(), before + 8 * 1024);
 }
 
 }  // namespace
