@@ -56,11 +56,7 @@ int CAssemblyPuzzle::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int 
     if (!LoadCloseUpImages(gfx, snd)) return 0;
     if (!restoring) {
         if (!AddLink(kLinkRoom, kLinkActor)) return 0;
-        for (const std::string& item : DefaultRequiredItems())
-            if (!AddRequiredItem(item)) return 0;
-        SetMenuIndex(kMenuNumber);
-        SetRect(kPuzzleRect.left, kPuzzleRect.top, kPuzzleRect.right, kPuzzleRect.bottom);
-        SetPosition(static_cast<float>(kPuzzleRect.left), static_cast<float>(kPuzzleRect.top));
+        if (!TakeFixedPlace(kPuzzleRect, kMenuNumber, DefaultRequiredItems())) return 0;
     }
     boardImage = gfx.LoadImage(nullptr, "l3_puzzleback.jpg");
     if (boardImage == -1) return 0;

@@ -138,6 +138,15 @@ void CCloseUpPuzzle::Pause(int milliseconds) const {
     if (pauseClock != nullptr) pauseClock->Sleep(static_cast<uint32_t>(milliseconds));
 }
 
+int CCloseUpPuzzle::TakeFixedPlace(const RECT& place, int menu, const std::vector<std::string>& items) {
+    for (const std::string& item : items)
+        if (!AddRequiredItem(item)) return 0;
+    SetMenuIndex(static_cast<int16_t>(menu));
+    SetRect(place.left, place.top, place.right, place.bottom);
+    SetPosition(static_cast<float>(place.left), static_cast<float>(place.top));
+    return 1;
+}
+
 int CCloseUpPuzzle::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) {
     if (!CUsableActor::Serialize(file, write, gfx, snd)) return 0;
     if (write) return file.WriteString(rewardItemName);

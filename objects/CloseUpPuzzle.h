@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "actors/UsableActor.h"
 #include "core/LinkedList.h"
@@ -82,6 +83,9 @@ protected:
     // The puzzle's own click: once, unless it is still playing.
     void PlayClick(CSoundEngine& snd) const;
     void Pause(int milliseconds) const;
+    // A puzzle made afresh takes its fixed place in the room, its menu and
+    // the items it asks for; 0 when an item cannot be added.
+    int TakeFixedPlace(const RECT& place, int menu, const std::vector<std::string>& items);
 
     int backgroundImage = -1;
     int okImage = -1;

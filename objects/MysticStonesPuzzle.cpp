@@ -67,11 +67,7 @@ std::vector<std::string> CMysticStonesPuzzle::DefaultRequiredItems() {
 int CMysticStonesPuzzle::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) {
     if (!LoadCloseUpImages(gfx, snd)) return 0;
     if (!restoring) {
-        for (const std::string& item : DefaultRequiredItems())
-            if (!AddRequiredItem(item)) return 0;
-        SetMenuIndex(kMenuNumber);
-        SetRect(kPuzzleRect.left, kPuzzleRect.top, kPuzzleRect.right, kPuzzleRect.bottom);
-        SetPosition(static_cast<float>(kPuzzleRect.left), static_cast<float>(kPuzzleRect.top));
+        if (!TakeFixedPlace(kPuzzleRect, kMenuNumber, DefaultRequiredItems())) return 0;
         rewardItemName = kReward;
     }
     struct {

@@ -24,11 +24,7 @@ int CTrophyPuzzle::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int re
     if (!restoring) {
         // Fires actor 37 of room 2.
         if (!AddLink(2, 37)) return 0;
-        for (const std::string& item : DefaultRequiredItems())
-            if (!AddRequiredItem(item)) return 0;
-        SetMenuIndex(kMenuNumber);
-        SetRect(kPuzzleRect.left, kPuzzleRect.top, kPuzzleRect.right, kPuzzleRect.bottom);
-        SetPosition(static_cast<float>(kPuzzleRect.left), static_cast<float>(kPuzzleRect.top));
+        if (!TakeFixedPlace(kPuzzleRect, kMenuNumber, DefaultRequiredItems())) return 0;
     }
     boardImage = gfx.LoadImage(nullptr, "l2_trophyplace.jpg");
     return boardImage == -1 ? 0 : 1;
