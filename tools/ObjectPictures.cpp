@@ -16,7 +16,6 @@ void Add(Catalogue& cat, const std::string& name, int w, int h, KeyUse key, Pain
 
 constexpr Color kMetal = Rgb(130, 136, 150);
 constexpr Color kWood = Rgb(140, 92, 50);
-constexpr Color kStone = Rgb(120, 116, 108);
 
 // One frame of an explosion, t from 0 (flash) to 1 (smoke gone).
 void Explosion(Canvas& c, int cx, int cy, double t, uint32_t seed) {
