@@ -49,7 +49,7 @@ std::string Record(const std::string& scratch, const std::function<int(CRecordFi
 }
 
 // Writes everything it is given as it is told, so a test can break one field.
-struct SaveSpec {
+struct SaveLayout {
     int level = kLevel;
     int room = 0;
     int heroTag = TypeHero;
@@ -150,8 +150,8 @@ protected:
     std::string Scratch() const { return h.Dir() + "record.tmp"; }
 
     // A save of the level as the level file made it, built field by field.
-    SaveSpec GoodSpec() {
-        SaveSpec s;
+    SaveLayout GoodSave() {
+        SaveLayout s;
         s.heroRecord = Record(Scratch(), [&](CRecordFile& f) { return hero->Serialize(f, 1, nullptr, nullptr); });
         s.heroRecord.erase(0, 2);
         for (CActionMenu* m : g->actionMenus)
@@ -278,7 +278,7 @@ TEST_F(SaveFile, TheFileHoldsExactlyTheDocumentedFields) {
     g->cakeCount = 70000;  // the counters are 32-bit
     ASSERT_EQ(g->SaveGame(), 1);
 
-    SaveSpec expected = GoodSpec();
+    SaveLayout expected = GoodSave();
     expected.room = 1;
     expected.carried = {{1, 1}};
     expected.cake = 70000;
@@ -287,7 +287,7 @@ TEST_F(SaveFile, TheFileHoldsExactlyTheDocumentedFields) {
 
 TEST_F(SaveFile, AnEmptyInventoryAndNoFoodLoadBackEmpty) {
     ASSERT_EQ(g->SaveGame(), 1);
-    EXPECT_EQ(ScratchDir::ReadAll(Slot(3)), GoodSpec().Bytes());
+    EXPECT_EQ(ScratchDir::ReadAll(Slot(3)), GoodSave().Bytes());
     g->milkCount = 5;
     ASSERT_EQ(g->AddCarriedItem(0, 1), 1);
     ASSERT_EQ(Load(), 1);
@@ -341,7 +341,7 @@ TEST_F(SaveFile, AMissingFileLoadsNothing) {
 
 // Every cut of a good file is refused, and the running game stays whole.
 TEST_F(SaveFile, ATruncatedFileIsRefusedAtEveryLength) {
-    const std::string good = GoodSpec().Bytes();
+    const std::string good = GoodSave().Bytes();
     ASSERT_TRUE(harness::WriteFile(Slot(3), good));
     ASSERT_EQ(Load(), 1);
     const std::string before = Fingerprint();
@@ -354,14 +354,14 @@ TEST_F(SaveFile, ATruncatedFileIsRefusedAtEveryLength) {
 
 struct BrokenCase {
     const char* name;
-    std::function<void(SaveSpec&)> damage;
+    std::function<void(SaveLayout&)> damage;
     const char* message;  // "" when the failure has none
 };
 
 class BrokenSave : public SaveFile, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenSave, IsRefusedWithItsMessageAndTheGameKept) {
-    SaveSpec save = GoodSpec();
+    SaveLayout save = GoodSave();
     GetParam().damage(save);
     ASSERT_TRUE(harness::WriteFile(Slot(3), save.Bytes()));
     // The game running is another state of the level than the file's.
@@ -384,39 +384,39 @@ const char* const kDamaged = "The save file is damaged.";
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSave,
     ::testing::Values(
-        BrokenCase{"FiveRooms", [](SaveSpec& s) { s.roomCount = 5; }, kDamaged},
-        BrokenCase{"RoomBeyondTheRooms", [](SaveSpec& s) { s.room = 2; }, kDamaged},
-        BrokenCase{"HeroWithAnotherTag", [](SaveSpec& s) { s.heroTag = TypePickupItem; }, kDamaged},
-        BrokenCase{"TagNeverMade", [](SaveSpec& s) { s.rooms[0].insert(s.rooms[0].begin(), U16(TypeWaterfall)); },
+        BrokenCase{"FiveRooms", [](SaveLayout& s) { s.roomCount = 5; }, kDamaged},
+        BrokenCase{"RoomBeyondTheRooms", [](SaveLayout& s) { s.room = 2; }, kDamaged},
+        BrokenCase{"HeroWithAnotherTag", [](SaveLayout& s) { s.heroTag = TypePickupItem; }, kDamaged},
+        BrokenCase{"TagNeverMade", [](SaveLayout& s) { s.rooms[0].insert(s.rooms[0].begin(), U16(TypeWaterfall)); },
                    kNoClass},
-        BrokenCase{"TagBeyondTheTypes", [](SaveSpec& s) { s.rooms[1].push_back(U16(46)); }, kNoClass},
+        BrokenCase{"TagBeyondTheTypes", [](SaveLayout& s) { s.rooms[1].push_back(U16(46)); }, kNoClass},
         BrokenCase{"CloseUpOnALevelWithout",
-                   [](SaveSpec& s) {
+                   [](SaveLayout& s) {
                        s.level = 1;
                        s.rooms[1].push_back(U16(TypeCloseUpPuzzle));
                    },
                    kNoClass},
-        BrokenCase{"HeroAsARoomActor", [](SaveSpec& s) { s.rooms[0].push_back(U16(TypeHero)); }, kNoClass},
-        BrokenCase{"CarriedLadderZone", [](SaveSpec& s) { s.carried = {{0, 1}}; }, kDamaged},
-        BrokenCase{"CarriedIndexPastTheRoom", [](SaveSpec& s) { s.carried = {{9, 0}}; }, kDamaged},
-        BrokenCase{"CarriedRoomPastTheRooms", [](SaveSpec& s) { s.carried = {{1, 3}}; }, kDamaged},
-        BrokenCase{"CarriedCountPastTheEntries", [](SaveSpec& s) { s.carriedCount = 300; }, ""},
-        BrokenCase{"MenuCountPastTheMenus", [](SaveSpec& s) { s.menuCount = 4; }, ""},
+        BrokenCase{"HeroAsARoomActor", [](SaveLayout& s) { s.rooms[0].push_back(U16(TypeHero)); }, kNoClass},
+        BrokenCase{"CarriedLadderZone", [](SaveLayout& s) { s.carried = {{0, 1}}; }, kDamaged},
+        BrokenCase{"CarriedIndexPastTheRoom", [](SaveLayout& s) { s.carried = {{9, 0}}; }, kDamaged},
+        BrokenCase{"CarriedRoomPastTheRooms", [](SaveLayout& s) { s.carried = {{1, 3}}; }, kDamaged},
+        BrokenCase{"CarriedCountPastTheEntries", [](SaveLayout& s) { s.carriedCount = 300; }, ""},
+        BrokenCase{"MenuCountPastTheMenus", [](SaveLayout& s) { s.menuCount = 4; }, ""},
         BrokenCase{"MenuNumberPastTheMenus",
-                   [](SaveSpec& s) {
+                   [](SaveLayout& s) {
                        // The usable object names menu 2; only menu 1 is saved.
                        s.menus.resize(1);
                    },
                    "Can't load the level. Menu not found."},
         BrokenCase{"ActorCountPastTheActors",
-                   [](SaveSpec& s) { s.lastRoomExtraActors = 1; },
+                   [](SaveLayout& s) { s.lastRoomExtraActors = 1; },
                    ""},
-        BrokenCase{"EnergyAboveFull", [](SaveSpec& s) { s.heroRecord.replace(s.heroRecord.size() - 4, 4, F32(100.5f)); },
+        BrokenCase{"EnergyAboveFull", [](SaveLayout& s) { s.heroRecord.replace(s.heroRecord.size() - 4, 4, F32(100.5f)); },
                    kDamaged},
-        BrokenCase{"EnergyBelowNone", [](SaveSpec& s) { s.heroRecord.replace(s.heroRecord.size() - 4, 4, F32(-0.5f)); },
+        BrokenCase{"EnergyBelowNone", [](SaveLayout& s) { s.heroRecord.replace(s.heroRecord.size() - 4, 4, F32(-0.5f)); },
                    kDamaged},
         BrokenCase{"ImageNamePastItsField",
-                   [](SaveSpec& s) {
+                   [](SaveLayout& s) {
                        s.rooms[0][1] = U16(TypePickupItem) + U16(300) + U16(320) + U16(300) + U16(320) + U16(300) +
                                        std::string(300, 'x');
                    },
@@ -427,9 +427,9 @@ INSTANTIATE_TEST_SUITE_P(
 // does not keep what an earlier load put there: each save loads again.
 TEST_F(SaveFile, NothingOfAnEarlierFileCarriesIntoTheNextLoadOrSave) {
     hero->SetSoundName("lv_beam.wav");
-    const std::string named = GoodSpec().Bytes();
+    const std::string named = GoodSave().Bytes();
     hero->SetSoundName("");
-    const std::string plain = GoodSpec().Bytes();
+    const std::string plain = GoodSave().Bytes();
 
     ASSERT_TRUE(harness::WriteFile(Slot(3), named.substr(0, named.size() - 5)));
     EXPECT_EQ(Load(), 0);
@@ -447,7 +447,7 @@ TEST_F(SaveFile, NothingOfAnEarlierFileCarriesIntoTheNextLoadOrSave) {
 }
 
 TEST_F(SaveFile, ALevelFileThatCannotBeReadLeavesNoHalfRestoredGame) {
-    SaveSpec save = GoodSpec();
+    SaveLayout save = GoodSave();
     save.level = 9;  // no level9.lvl
     ASSERT_TRUE(harness::WriteFile(Slot(3), save.Bytes()));
     std::string err;
@@ -460,7 +460,7 @@ TEST_F(SaveFile, ALevelFileThatCannotBeReadLeavesNoHalfRestoredGame) {
 }
 
 TEST_F(SaveFile, ALevelFileWithFewerRoomsThanTheHerosRoomIsRefused) {
-    SaveSpec save = GoodSpec();
+    SaveLayout save = GoodSave();
     CLevelWriter w;
     w.AddRoom("loading.jpg");
     ASSERT_EQ(w.WriteFile(g->LevelFilePath(8)), 1);
@@ -483,12 +483,12 @@ TEST_F(SaveFile, OnLevelFiveOnlyTheSetUpsPitComesBackAsTheGravelPit) {
         pit.SetCovered(covered);
         return Record(Scratch(), [&](CRecordFile& f) { return pit.Serialize(f, 1, nullptr, nullptr); });
     };
-    SaveSpec spec = GoodSpec();
-    spec.level = 5;
-    spec.carried.clear();
-    spec.rooms = {{pitRecord({100, 420, 151, 437}, "loading.jpg", 1), pitRecord(CGravelPit::kPitRect, "hole.png", 0)},
+    SaveLayout save = GoodSave();
+    save.level = 5;
+    save.carried.clear();
+    save.rooms = {{pitRecord({100, 420, 151, 437}, "loading.jpg", 1), pitRecord(CGravelPit::kPitRect, "hole.png", 0)},
                   {pitRecord(CGravelPit::kPitRect, "hole.png", 1)}};
-    ASSERT_TRUE(harness::WriteFile(Slot(3), spec.Bytes()));
+    ASSERT_TRUE(harness::WriteFile(Slot(3), save.Bytes()));
     std::string err;
     ASSERT_EQ(Load(&err), 1) << err;
     ASSERT_EQ(g->level, 5);
