@@ -1,5 +1,7 @@
 #include "platform/Blit.h"
 
+#include "platform/NearestScale.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -101,24 +103,10 @@ void KeyedCopy(uint16_t* out, int outPitch, const uint16_t* in, int inPitch, int
     pick(out, outPitch, in, inPitch, n, rows, key);
 }
 
-// One output row of a nearest-pixel stretch through the column map.
-inline void StretchRow(uint16_t* out, const uint16_t* in, const int* columns, int n) {
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const uint16_t a = in[columns[i]], b = in[columns[i + 1]], c = in[columns[i + 2]], d = in[columns[i + 3]];
-        out[i] = a;
-        out[i + 1] = b;
-        out[i + 2] = c;
-        out[i + 3] = d;
-    }
-    for (; i < n; ++i) out[i] = in[columns[i]];
-}
-
-// Nearest pixel over the whole destination, so clipping never shifts it:
-// source offset floor(i * sw / dw), stepped without dividing. The column
-// map is made once per blit. A row that repeats the source row of the one
-// before (an enlargement) copies that output row; keyed, it blends the
-// stretched row again. Kept out of line: its scratch rows would make every
+// Nearest pixel over the whole destination, so clipping never shifts it;
+// the column map is made once per blit. A row that repeats the source row
+// of the one before (an enlargement) copies that output row; keyed, it
+// blends the stretched row again. Kept out of line: its scratch rows would make every
 // 1:1 blit pay for a large stack frame.
 __attribute__((noinline)) void Stretch(Surface16& dst, const RECT& d, const RECT& visible, const Surface16& src,
                                        const RECT& s, const uint16_t* key) {
@@ -139,18 +127,7 @@ __attribute__((noinline)) void Stretch(Surface16& dst, const RECT& d, const RECT
             stretched = heapRow.data();
         }
     }
-    {
-        const int64_t start = (static_cast<int64_t>(visible.left) - d.left) * sw;
-        int64_t q = start / dw, r = start % dw;
-        for (int i = 0; i < n; ++i) {
-            columns[i] = static_cast<int>(s.left + q);
-            r += sw;
-            while (r >= dw) {
-                r -= dw;
-                ++q;
-            }
-        }
-    }
+    NearestMap(s.left, sw, dw, static_cast<int64_t>(visible.left) - d.left, n, columns);
     const int pitch = dst.Pitch();
     const int64_t startRow = (static_cast<int64_t>(visible.top) - d.top) * sh;
     int64_t q = startRow / dh, r = startRow % dh;
@@ -159,12 +136,12 @@ __attribute__((noinline)) void Stretch(Surface16& dst, const RECT& d, const RECT
     for (int y = visible.top; y < visible.bottom; ++y, out += pitch) {
         const int64_t row = s.top + q;
         if (key) {
-            if (row != lastRow) StretchRow(stretched, src.Row(static_cast<int>(row)), columns, n);
+            if (row != lastRow) GatherRow(stretched, src.Row(static_cast<int>(row)), columns, n);
             KeyedCopy(out, pitch, stretched, 0, n, 1, *key);
         } else if (row == lastRow) {
             std::memcpy(out, out - pitch, static_cast<size_t>(n) * sizeof(uint16_t));
         } else {
-            StretchRow(out, src.Row(static_cast<int>(row)), columns, n);
+            GatherRow(out, src.Row(static_cast<int>(row)), columns, n);
         }
         lastRow = row;
         r += sh;

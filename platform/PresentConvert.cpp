@@ -1,8 +1,11 @@
 #include "platform/PresentConvert.h"
 
 #include "platform/Display.h"
+#include "platform/NearestScale.h"
 
 #include <SDL.h>
+
+#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -20,15 +23,15 @@ void ScalarRow(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& la
 #define MOPSEL_CONVERT_VECTOR 1
 // Each channel is widened by copying its top bits below it, in 16-bit
 // lanes, then the bytes are paired and interleaved into pixels. R, G and B
-// are the byte positions of the channels in memory. The texture is written
-// with streaming stores where its rows allow: it is read next by the
-// renderer, not by us, and a frame of it is larger than the caches, so
-// fetching its old contents first would only cost time.
-template <int R, int G, int B>
+// are the byte positions of the channels in memory. The screen is written
+// with streaming stores where its rows allow (Stream): it is read next by
+// the window system, not by us, and a frame of it is larger than the
+// caches, so fetching its old contents first would only cost time.
+template <int R, int G, int B, bool Stream>
 void RowSse2(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layout) {
     constexpr int A = 6 - R - G - B;
     const __m128i m5 = _mm_set1_epi16(0xF8), m6 = _mm_set1_epi16(0xFC), ff = _mm_set1_epi16(0xFF);
-    const bool aligned = (reinterpret_cast<uintptr_t>(out) & 15) == 0;
+    const bool aligned = Stream && (reinterpret_cast<uintptr_t>(out) & 15) == 0;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
@@ -55,11 +58,11 @@ void RowSse2(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layo
 }
 
 // The same, sixteen pixels a step.
-template <int R, int G, int B>
+template <int R, int G, int B, bool Stream>
 __attribute__((target("avx2"))) void RowAvx2(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layout) {
     constexpr int A = 6 - R - G - B;
     const __m256i m5 = _mm256_set1_epi16(0xF8), m6 = _mm256_set1_epi16(0xFC), ff = _mm256_set1_epi16(0xFF);
-    const bool aligned = (reinterpret_cast<uintptr_t>(out) & 31) == 0;
+    const bool aligned = Stream && (reinterpret_cast<uintptr_t>(out) & 31) == 0;
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
@@ -85,54 +88,86 @@ __attribute__((target("avx2"))) void RowAvx2(const uint16_t* in, uint32_t* out, 
             _mm256_storeu_si256(to + 1, second);
         }
     }
-    RowSse2<R, G, B>(in + i, out + i, n - i, layout);
+    RowSse2<R, G, B, Stream>(in + i, out + i, n - i, layout);
 }
 
 using RowFunction = void (*)(const uint16_t*, uint32_t*, int, const Pixel32Layout&);
 
 template <int R, int G, int B>
-RowFunction Pick() {
+RowFunction Pick(bool stream) {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? RowAvx2<R, G, B> : RowSse2<R, G, B>;
+    if (__builtin_cpu_supports("avx2")) return stream ? RowAvx2<R, G, B, true> : RowAvx2<R, G, B, false>;
+    return stream ? RowSse2<R, G, B, true> : RowSse2<R, G, B, false>;
 }
 
 // The vector rows for the byte orders of SDL's 32-bit formats.
-RowFunction VectorRowFor(const Pixel32Layout& l) {
-    static const RowFunction rgb = Pick<2, 1, 0>(), bgr = Pick<0, 1, 2>(), argb = Pick<3, 2, 1>(),
-                             abgr = Pick<1, 2, 3>();
-    if (l.redShift == 16 && l.greenShift == 8 && l.blueShift == 0) return rgb;
-    if (l.redShift == 0 && l.greenShift == 8 && l.blueShift == 16) return bgr;
-    if (l.redShift == 24 && l.greenShift == 16 && l.blueShift == 8) return argb;
-    if (l.redShift == 8 && l.greenShift == 16 && l.blueShift == 24) return abgr;
+RowFunction VectorRowFor(const Pixel32Layout& l, RowStore store) {
+    struct Rows {
+        RowFunction rgb, bgr, argb, abgr;
+    };
+    auto pick = [](bool stream) {
+        return Rows{Pick<2, 1, 0>(stream), Pick<0, 1, 2>(stream), Pick<3, 2, 1>(stream), Pick<1, 2, 3>(stream)};
+    };
+    static const Rows streamed = pick(true), cached = pick(false);
+    const Rows& rows = store == RowStore::Streaming ? streamed : cached;
+    if (l.redShift == 16 && l.greenShift == 8 && l.blueShift == 0) return rows.rgb;
+    if (l.redShift == 0 && l.greenShift == 8 && l.blueShift == 16) return rows.bgr;
+    if (l.redShift == 24 && l.greenShift == 16 && l.blueShift == 8) return rows.argb;
+    if (l.redShift == 8 && l.greenShift == 16 && l.blueShift == 24) return rows.abgr;
     return nullptr;
 }
 #endif
 
 }  // namespace
 
-void ConvertRgb565Row(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layout) {
+void ConvertRgb565Row(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layout, RowStore store) {
 #if defined(MOPSEL_CONVERT_VECTOR)
-    if (const RowFunction row = VectorRowFor(layout)) {
+    if (const RowFunction row = VectorRowFor(layout, store)) {
         row(in, out, n, layout);
-        _mm_sfence();  // streamed stores are seen before the texture is used
+        if (store == RowStore::Streaming) _mm_sfence();  // streamed stores are seen before the screen is used
         return;
     }
+#else
+    (void)store;
 #endif
     ScalarRow(in, out, n, layout);
 }
 
-void ConvertRgb565(const Surface16& frame, void* pixels, int pitchBytes, const Pixel32Layout& layout) {
-    auto* row = static_cast<uint8_t*>(pixels);
-#if defined(MOPSEL_CONVERT_VECTOR)
-    if (const RowFunction convert = VectorRowFor(layout)) {
-        for (int y = 0; y < frame.Height(); ++y, row += pitchBytes)
-            convert(frame.Row(y), reinterpret_cast<uint32_t*>(row), frame.Width(), layout);
-        _mm_sfence();
-        return;
+RowBand ScaledConvert::Convert(const Surface16& frame, RowBand band, void* pixels, int pitchBytes, const RECT& box,
+                               const Pixel32Layout& layout) {
+    const int64_t w = frame.Width(), h = frame.Height();
+    const int64_t boxW = static_cast<int64_t>(box.right) - box.left, boxH = static_cast<int64_t>(box.bottom) - box.top;
+    if (boxW <= 0 || boxH <= 0 || band.top >= band.bottom) return RowBand{};
+    // Output row r (from the box's top) shows frame row floor(r * h / boxH):
+    // the band's rows are shown by rows ceil(top * boxH / h) onwards.
+    const int first = static_cast<int>((band.top * boxH + h - 1) / h);
+    const int last = static_cast<int>((band.bottom * boxH + h - 1) / h);
+    const bool sameWidth = boxW == w;
+    if (!sameWidth && (mapFrom != w || mapTo != boxW)) {
+        columns.resize(static_cast<size_t>(boxW));
+        NearestMap(0, w, boxW, 0, static_cast<int>(boxW), columns.data());
+        row.resize(static_cast<size_t>(w));
+        mapFrom = static_cast<int>(w);
+        mapTo = static_cast<int>(boxW);
     }
-#endif
-    for (int y = 0; y < frame.Height(); ++y, row += pitchBytes)
-        ScalarRow(frame.Row(y), reinterpret_cast<uint32_t*>(row), frame.Width(), layout);
+    const size_t outBytes = static_cast<size_t>(boxW) * sizeof(uint32_t);
+    auto* out = static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(box.top + first) * pitchBytes +
+                static_cast<ptrdiff_t>(box.left) * sizeof(uint32_t);
+    int64_t shownRow = -1;
+    for (int r = first; r < last; ++r, out += pitchBytes) {
+        const int64_t y = r * h / boxH;
+        auto* to = reinterpret_cast<uint32_t*>(out);
+        if (y == shownRow) {
+            std::memcpy(to, out - pitchBytes, outBytes);
+        } else if (sameWidth) {
+            ConvertRgb565Row(frame.Row(static_cast<int>(y)), to, static_cast<int>(w), layout);
+        } else {
+            ConvertRgb565Row(frame.Row(static_cast<int>(y)), row.data(), static_cast<int>(w), layout, RowStore::Cached);
+            GatherRow(to, row.data(), columns.data(), static_cast<int>(boxW));
+        }
+        shownRow = y;
+    }
+    return RowBand{box.top + first, box.top + last};
 }
 
 std::optional<Pixel32Layout> LayoutOfSdlFormat(uint32_t format) {
@@ -178,11 +213,15 @@ SDL_Texture* CreateFrameTexture(SDL_Renderer* renderer, SDL_Window* window, int 
     return texture;
 }
 
-bool UploadFrame(SDL_Texture* texture, const Pixel32Layout& layout, const Surface16& frame) {
+bool UploadFrameRows(SDL_Texture* texture, const Pixel32Layout& layout, const Surface16& frame, RowBand band) {
+    const SDL_Rect rows{0, band.top, frame.Width(), band.bottom - band.top};
+    if (rows.h <= 0) return true;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    ConvertRgb565(frame, pixels, pitch, layout);
+    if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return false;
+    auto* out = static_cast<uint8_t*>(pixels);
+    for (int y = band.top; y < band.bottom; ++y, out += pitch)
+        ConvertRgb565Row(frame.Row(y), reinterpret_cast<uint32_t*>(out), frame.Width(), layout);
     SDL_UnlockTexture(texture);
     return true;
 }

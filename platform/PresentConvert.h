@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "platform/FrameDamage.h"
 #include "platform/Surface16.h"
 
 struct SDL_Renderer;
@@ -30,10 +32,32 @@ constexpr uint32_t Pixel32FromRgb565(uint16_t v, const Pixel32Layout& layout) {
     return (r << layout.redShift) | (g << layout.greenShift) | (b << layout.blueShift) | rest;
 }
 
+// How converted rows are stored: streamed past the caches (a screen, read
+// next by the window system) or through them (a row read again at once).
+enum class RowStore { Streaming, Cached };
+
 // Converts n pixels; the vector path where the machine has one.
-void ConvertRgb565Row(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layout);
-// The whole frame into rows pitchBytes apart.
-void ConvertRgb565(const Surface16& frame, void* pixels, int pitchBytes, const Pixel32Layout& layout);
+void ConvertRgb565Row(const uint16_t* in, uint32_t* out, int n, const Pixel32Layout& layout,
+                      RowStore store = RowStore::Streaming);
+
+// Converts frame rows into a 32-bit output on which the frame stands scaled,
+// nearest pixel, into a box (LetterboxRect): each frame row is converted
+// once and the output rows that repeat it are copies. The column map is
+// kept while the sizes stay.
+class ScaledConvert {
+public:
+    // Writes the output rows that show the frame's rows in band, within box,
+    // which must lie inside the output (pixels, rows pitchBytes apart), and
+    // gives those output rows (empty when the box is).
+    RowBand Convert(const Surface16& frame, RowBand band, void* pixels, int pitchBytes, const RECT& box,
+                    const Pixel32Layout& layout);
+
+private:
+    std::vector<int> columns;
+    std::vector<uint32_t> row;
+    int mapFrom = 0;
+    int mapTo = 0;
+};
 
 // The layout of an SDL pixel format with 8-bit red, green and blue in a
 // 32-bit pixel, or nothing for any other format.
@@ -44,9 +68,9 @@ std::optional<Pixel32Layout> LayoutOfSdlFormat(uint32_t format);
 // converted once, here, and not again by SDL. Null when none can be made.
 SDL_Texture* CreateFrameTexture(SDL_Renderer* renderer, SDL_Window* window, int width, int height,
                                 Pixel32Layout* layout);
-// Converts the frame straight into the locked texture; false when it cannot
-// be locked.
-bool UploadFrame(SDL_Texture* texture, const Pixel32Layout& layout, const Surface16& frame);
+// Converts the frame's rows in band straight into the locked texture (of the
+// frame's size); false when it cannot be locked.
+bool UploadFrameRows(SDL_Texture* texture, const Pixel32Layout& layout, const Surface16& frame, RowBand band);
 // Turns the texture black.
 bool UploadBlack(SDL_Texture* texture, const Pixel32Layout& layout, int width, int height);
 

@@ -18,14 +18,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
-    // Left to itself SDL shows a software window through a GL texture, on a
-    // machine without a GPU that is the costly rasteriser all over again:
-    // straight to the window system instead (X11 shared memory).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
 int DriverIndex(const std::string& name) {
     const int count = SDL_GetNumRenderDrivers();
     for (int i = 0; i < count; ++i) {
@@ -42,6 +34,19 @@ SDL_Renderer* AcceleratedRenderer(SDL_Window* window, int index) {
 }
 
 }  // namespace
+
+void PreferWindowSystemFramebuffer() {
+    // Left to itself SDL may show a software window through a GL texture; on
+    // a machine without a GPU that is the costly rasteriser all over again:
+    // straight to the window system instead (X11 shared memory).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    if (window == nullptr) return nullptr;
+    PreferWindowSystemFramebuffer();
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 
 bool HasGpuDevice() {
     std::error_code ec;
@@ -92,35 +97,33 @@ std::string ProbeGlRenderer() {
     return name;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, const RendererChoice& choice) {
+SDL_Renderer* CreateChosenRenderer(SDL_Window* window, const RendererChoice& choice) {
     if (window == nullptr) return nullptr;
-    SDL_Renderer* renderer = nullptr;
     switch (choice.kind) {
     case RendererChoice::Software:
-        break;
+        return nullptr;
     case RendererChoice::Accelerated:
-        renderer = AcceleratedRenderer(window, -1);
-        break;
+        return AcceleratedRenderer(window, -1);
     case RendererChoice::Named: {
         const int index = DriverIndex(choice.driver);
+        SDL_Renderer* renderer = nullptr;
         if (index >= 0) renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
         if (index >= 0 && renderer == nullptr) renderer = SDL_CreateRenderer(window, index, 0);
         if (renderer == nullptr)
-            std::fprintf(stderr, "%s=%s: no such renderer here; using the software renderer.\n", kRendererVariable,
+            std::fprintf(stderr, "%s=%s: no such renderer here; drawing in software.\n", kRendererVariable,
                          choice.driver.c_str());
-        break;
+        return renderer;
     }
     case RendererChoice::Automatic: {
         // Without a GPU device there is nothing to ask; with one, its GL may
         // still turn out to draw on the CPU.
-        if (!HasGpuDevice()) break;
+        if (!HasGpuDevice()) return nullptr;
         const std::string gl = ProbeGlRenderer();
-        if (!gl.empty() && !IsSoftwareRasterizer(gl)) renderer = AcceleratedRenderer(window, -1);
-        break;
+        if (!gl.empty() && !IsSoftwareRasterizer(gl)) return AcceleratedRenderer(window, -1);
+        return nullptr;
     }
     }
-    if (renderer == nullptr) renderer = SoftwareRenderer(window);
-    return renderer;
+    return nullptr;
 }
 
 }  // namespace plat

@@ -54,15 +54,16 @@ void WatchX11Window(SDL_Window* window) {
     g_xid = CurrentXid();
     if (g_xid == 0) return;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    if (g_installed) return;
     // Through the library SDL has loaded already: no link-time X11.
     void* xlib = SDL_LoadObject("libX11.so.6");
     if (xlib == nullptr) return;
     auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
     g_sync = reinterpret_cast<Sync>(SDL_LoadFunction(xlib, "XSync"));
     if (set == nullptr) return;
-    // On top of SDL's own handler, which stays behind it for every other error.
-    g_previous = set(OnXError);
+    // On top of SDL's own handler, which stays behind it for every other
+    // error. Set again each time: SDL puts its own back when video restarts.
+    const ErrorHandler before = set(OnXError);
+    if (before != OnXError) g_previous = before;
     g_installed = true;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Surface16.h"
+
+namespace plat {
+
+// Rows [top, bottom) of a frame.
+struct RowBand {
+    int top = 0;
+    int bottom = 0;
+
+    friend bool operator==(const RowBand&, const RowBand&) = default;
+};
+
+// Which rows of a frame differ from the frame shown before it, so a present
+// converts and sends only those: most frames of a menu, and most rows of a
+// room, are what the screen already shows. Keeps a copy of what was shown.
+class FrameDamage {
+public:
+    // Near runs of changed rows are sent as one (each band costs a call to
+    // the window system); past this many bands, one band from the first
+    // changed row to the last.
+    static constexpr int kJoinGap = 8;
+    static constexpr int kMaxBands = 8;
+
+    // The bands of frame's rows that changed since the frame given last
+    // (every row when nothing is known, or the size changed), and keeps
+    // frame as what the screen shows.
+    const std::vector<RowBand>& Update(const Surface16& frame);
+    // What the screen shows is no longer known (lost by the window system,
+    // cleared, or never shown after all): the next Update gives every row.
+    void Forget() { known = false; }
+    bool Known() const { return known; }
+
+private:
+    std::vector<uint16_t> shown;
+    int width = 0;
+    int height = 0;
+    bool known = false;
+    std::vector<RowBand> bands;
+};
+
+}  // namespace plat
