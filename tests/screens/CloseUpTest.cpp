@@ -71,14 +71,6 @@ protected:
         }
         return raw;
     }
-    std::vector<std::string> Carried() {
-        std::vector<std::string> names;
-        for (int i = 0; i < g->carriedRooms.GetCount(); ++i) {
-            CPickupItem* item = g->GetCarriedItem(i);
-            names.push_back(item != nullptr ? item->GetName() : "?");
-        }
-        return names;
-    }
     void ClickAt(int x, int y) { h.Click(x, y); }
     int Clicks() const { return h.CountPlays("click.wav"); }
 
@@ -256,14 +248,7 @@ TEST_F(CloseUpScreenTest, CarriedEntryWithoutItemSetsTheQuitRequest) {
 
 // The whole road: the hero touches the podium carrying the trophies, opens
 // it from its menu, solves it, and can target it no more.
-class TrophyRoadTest : public PlayRoom {
-protected:
-    static std::vector<std::string> Carried(CGame& game) {
-        std::vector<std::string> names;
-        for (int i = 0; i < game.carriedRooms.GetCount(); ++i) names.push_back(game.GetCarriedItem(i)->GetName());
-        return names;
-    }
-};
+class TrophyRoadTest : public PlayRoom {};
 
 TEST_F(TrophyRoadTest, FromTheMenuToSolvedAndNoLongerTargetable) {
     FloorUnder(295.0f);
@@ -294,13 +279,7 @@ TEST_F(TrophyRoadTest, FromTheMenuToSolvedAndNoLongerTargetable) {
     EXPECT_EQ(g->target, podium);
     EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemEnabled);
 
-    Hold(worldtest::kAction);
-    h.Step();
-    Let(worldtest::kAction);
-    ASSERT_EQ(hero->GetState(), HeroInMenu);
-    Hold(worldtest::kReturn);
-    h.Step();
-    Let(worldtest::kReturn);
+    ASSERT_NO_FATAL_FAILURE(TakeFirstMenuEntry());
     ASSERT_EQ(g->state, StateCloseUp);
     EXPECT_EQ(g->hotSpots.GetCount(), 8);
 
@@ -314,7 +293,7 @@ TEST_F(TrophyRoadTest, FromTheMenuToSolvedAndNoLongerTargetable) {
     h.Click(60, 330);
     EXPECT_EQ(g->state, StatePlay);
     EXPECT_EQ(podium->IsActive(), 0);
-    EXPECT_EQ(Carried(*g), (std::vector<std::string>{"trophy 2"}));
+    EXPECT_EQ(Carried(), (std::vector<std::string>{"trophy 2"}));
     EXPECT_EQ(linked->triggers, 1);
 
     Place(150.0f, 295.0f, HeroStanding);
@@ -431,7 +410,7 @@ TEST_F(AssemblyRoadTest, TheAssemblyIsDraggedAndTurnedToSolvedWithTheMouse) {
     h.Click(60, 330);
     EXPECT_EQ(g->state, StatePlay);
     EXPECT_EQ(puzzle->IsActive(), 0);
-    EXPECT_TRUE(Carried(*g).empty());
+    EXPECT_TRUE(Carried().empty());
     EXPECT_EQ(linked->triggers, 1);
 }
 

@@ -46,13 +46,7 @@ protected:
         puzzle = Add(std::move(made));
     }
     void Open() {
-        Hold(worldtest::kAction);
-        h.Step();
-        Let(worldtest::kAction);
-        ASSERT_EQ(hero->GetState(), HeroInMenu);
-        Hold(worldtest::kReturn);
-        h.Step();
-        Let(worldtest::kReturn);
+        ASSERT_NO_FATAL_FAILURE(TakeFirstMenuEntry());
         ASSERT_EQ(g->state, StateCloseUp);
     }
     static POINT Centre(int position) {

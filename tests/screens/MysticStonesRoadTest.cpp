@@ -18,11 +18,6 @@ class MysticStonesRoad : public PlayRoom {
 protected:
     MysticStonesRoad() : PlayRoom(true) {}
 
-    std::vector<std::string> Carried() {
-        std::vector<std::string> names;
-        for (int i = 0; i < g->carriedRooms.GetCount(); ++i) names.push_back(g->GetCarriedItem(i)->GetName());
-        return names;
-    }
     CPickupItem* Item(const std::string& name, bool carried) {
         auto item = std::make_unique<CPickupItem>();
         item->SetName(name);
@@ -57,13 +52,7 @@ TEST_F(MysticStonesRoad, SolvedWithTheMouseGivesTheMysticStone) {
     ASSERT_EQ(Frame(), 1);
     ASSERT_EQ(g->target, puzzle);
     EXPECT_EQ(menu->GetItem(0)->GetState(), MenuItemEnabled);
-    Hold(worldtest::kAction);
-    h.Step();
-    Let(worldtest::kAction);
-    ASSERT_EQ(hero->GetState(), HeroInMenu);
-    Hold(worldtest::kReturn);
-    h.Step();
-    Let(worldtest::kReturn);
+    ASSERT_NO_FATAL_FAILURE(TakeFirstMenuEntry());
     ASSERT_EQ(g->state, StateCloseUp);
     ASSERT_EQ(g->hotSpots.GetCount(), 23);
 

@@ -14,6 +14,7 @@
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
+#include "objects/PickupItem.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
 #include "world/Hero.h"
@@ -144,6 +145,26 @@ protected:
 
     void Hold(int key) { h.PressKey(key); }
     void Let(int key) { h.ReleaseKey(key); }
+    // Opens the target's menu with the action key and takes its first entry
+    // with Return, a frame each.
+    void TakeFirstMenuEntry() {
+        Hold(kAction);
+        h.Step();
+        Let(kAction);
+        ASSERT_EQ(hero->GetState(), HeroInMenu);
+        Hold(kReturn);
+        h.Step();
+        Let(kReturn);
+    }
+    // The names of what the hero carries, in order.
+    std::vector<std::string> Carried() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < g->carriedRooms.GetCount(); ++i) {
+            CPickupItem* item = g->GetCarriedItem(i);
+            names.push_back(item != nullptr ? item->GetName() : "?");
+        }
+        return names;
+    }
 
     // One play frame at 1/32 s; answers UpdateLevel's result.
     int Frame() {

@@ -81,13 +81,7 @@ TEST_F(SwitchCubeRoomTest, TheMenuFiresTheGun) {
     Place(545.0f, 407.0f, HeroStanding);
     ASSERT_EQ(Frame(), 1);
     ASSERT_EQ(g->target, cube);
-    Hold(worldtest::kAction);
-    h.Step();
-    Let(worldtest::kAction);
-    ASSERT_EQ(hero->GetState(), HeroInMenu);
-    Hold(worldtest::kReturn);
-    h.Step();
-    Let(worldtest::kReturn);
+    ASSERT_NO_FATAL_FAILURE(TakeFirstMenuEntry());
     EXPECT_EQ(cube->IsShotFlying(), 1);
     EXPECT_EQ(cube->IsRecoiling(), 1);
 }
