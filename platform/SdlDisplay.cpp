@@ -31,8 +31,10 @@ SdlDisplay::SdlDisplay(SDL_Window* w, int frameW, int frameH, Way way) : window(
     case Way::Chosen:
         if (SDL_Renderer* chosen = CreateChosenRenderer(window, ParseRendererChoice(std::getenv(kRendererVariable))))
             StartTexture(chosen);
-        else if (!StartWindowSurface())
-            StartTexture(CreateSoftwareRenderer(window));
+        else if (!StartWindowSurface() && !StartTexture(CreateSoftwareRenderer(window)))
+            // No framebuffer of the window system's own (a Wayland session
+            // without X): any renderer at all, even one that draws on the CPU.
+            StartTexture(CreateChosenRenderer(window, RendererChoice{RendererChoice::Accelerated, {}}));
         break;
     case Way::WindowSurface:
         StartWindowSurface();
@@ -73,9 +75,13 @@ bool SdlDisplay::StartWindowSurface() {
 
 bool SdlDisplay::StartTexture(SDL_Renderer* made) {
     if (made == nullptr) return false;
+    texture = CreateFrameTexture(made, window, width, height, &layout);
+    if (texture == nullptr) {
+        SDL_DestroyRenderer(made);
+        return false;
+    }
     renderer = made;
-    texture = CreateFrameTexture(renderer, window, width, height, &layout);
-    return texture != nullptr;
+    return true;
 }
 
 int SdlDisplay::WatchEvents(void* self, SDL_Event* event) {
