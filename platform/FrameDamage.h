@@ -17,7 +17,13 @@ struct RowBand {
 
 // Which rows of a frame differ from the frame shown before it, so a present
 // converts and sends only those: most frames of a menu, and most rows of a
-// room, are what the screen already shows. Keeps a copy of what was shown.
+// room, are what the screen already shows.
+//
+// Each row shown is kept as a 64-bit hash of its pixels rather than as a
+// copy: the frame was just drawn and is still in the caches, a copy would
+// not be, and reading it cost more than the rest of an idle present. A
+// changed row would go unnoticed only if its keyed 64-bit hash stayed the
+// same.
 class FrameDamage {
 public:
     // Near runs of changed rows are sent as one (each band costs a call to
@@ -35,8 +41,15 @@ public:
     void Forget() { known = false; }
     bool Known() const { return known; }
 
+    // The hash of n pixels of a row, keyed by position, so moved or swapped
+    // pixels change it too. keys holds RowHashKeys(n) values.
+    static uint64_t RowHash(const uint16_t* row, int n, const uint64_t* keys);
+    // How many key values a row of n pixels needs.
+    static int RowHashKeys(int n);
+
 private:
-    std::vector<uint16_t> shown;
+    std::vector<uint64_t> hashes;
+    std::vector<uint64_t> keys;
     int width = 0;
     int height = 0;
     bool known = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/FrameDamage.h"
@@ -61,6 +62,54 @@ TEST(FrameDamage, AFrameOfAnotherSizeIsSentWhole) {
     damage.Update(*small);
     EXPECT_EQ(damage.Update(*large), (Bands{{0, 20}}));
     EXPECT_EQ(damage.Update(*small), (Bands{{0, 10}}));
+}
+
+// Rows are told apart by their hashes: any one pixel changed, two pixels or
+// two blocks of pixels swapped, at the ends and block edges of rows with and
+// without a tail, must change the hash.
+TEST(FrameDamage, ARowsHashChangesWithAnyPixelAndWithItsOrder) {
+    for (const int n : {1, 15, 16, 17, 33, 640}) {
+        SCOPED_TRACE(::testing::Message() << n << " pixels");
+        std::vector<uint64_t> keys(static_cast<size_t>(FrameDamage::RowHashKeys(n)));
+        uint64_t k = 1;
+        for (uint64_t& key : keys) {
+            k *= 0x9E3779B97F4A7C15ull;
+            key = k ^ (k >> 29);
+        }
+        std::vector<uint16_t> row(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) row[static_cast<size_t>(i)] = static_cast<uint16_t>(0x2545u * (i + 3));
+        const uint64_t hash = FrameDamage::RowHash(row.data(), n, keys.data());
+        EXPECT_EQ(FrameDamage::RowHash(row.data(), n, keys.data()), hash);
+        for (const int at : {0, 15, 16, n / 2, n - 1}) {
+            if (at >= n) continue;
+            for (const uint16_t flip : {uint16_t{1}, uint16_t{0x8000}, uint16_t{0xFFFF}}) {
+                std::vector<uint16_t> changed = row;
+                changed[static_cast<size_t>(at)] ^= flip;
+                EXPECT_NE(FrameDamage::RowHash(changed.data(), n, keys.data()), hash) << "pixel " << at << " ^ " << flip;
+            }
+        }
+        if (n >= 2) {
+            std::vector<uint16_t> swapped = row;
+            std::swap(swapped[0], swapped[1]);
+            EXPECT_NE(FrameDamage::RowHash(swapped.data(), n, keys.data()), hash) << "two pixels swapped";
+        }
+        if (n >= 32) {
+            std::vector<uint16_t> swapped = row;
+            std::swap_ranges(swapped.begin(), swapped.begin() + 16, swapped.begin() + 16);
+            EXPECT_NE(FrameDamage::RowHash(swapped.data(), n, keys.data()), hash) << "two blocks swapped";
+        }
+        // All black and all white rows are rows like any other.
+        std::vector<uint16_t> black(static_cast<size_t>(n), 0), white(static_cast<size_t>(n), 0xFFFF);
+        EXPECT_NE(FrameDamage::RowHash(black.data(), n, keys.data()), FrameDamage::RowHash(white.data(), n, keys.data()));
+    }
+}
+
+TEST(FrameDamage, SeesTheLastPixelOfARowWithATail) {
+    auto frame = plat::Surface16::Create(33, 4);
+    FrameDamage damage;
+    damage.Update(*frame);
+    frame->SetPixel(32, 2, 0x0001);
+    EXPECT_EQ(damage.Update(*frame), (Bands{{2, 3}}));
 }
 
 }  // namespace
