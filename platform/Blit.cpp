@@ -106,8 +106,8 @@ void KeyedCopy(uint16_t* out, int outPitch, const uint16_t* in, int inPitch, int
 // Nearest pixel over the whole destination, so clipping never shifts it;
 // the column map is made once per blit. A row that repeats the source row
 // of the one before (an enlargement) copies that output row; keyed, it
-// blends the stretched row again. Kept out of line: its scratch rows would make every
-// 1:1 blit pay for a large stack frame.
+// blends the stretched row again. Kept out of line: its scratch rows would
+// make every 1:1 blit pay for a large stack frame.
 __attribute__((noinline)) void Stretch(Surface16& dst, const RECT& d, const RECT& visible, const Surface16& src,
                                        const RECT& s, const uint16_t* key) {
     const int64_t sw = static_cast<int64_t>(s.right) - s.left, sh = static_cast<int64_t>(s.bottom) - s.top;

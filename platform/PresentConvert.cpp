@@ -143,12 +143,11 @@ RowBand ScaledConvert::Convert(const Surface16& frame, RowBand band, void* pixel
     const int first = static_cast<int>((band.top * boxH + h - 1) / h);
     const int last = static_cast<int>((band.bottom * boxH + h - 1) / h);
     const bool sameWidth = boxW == w;
-    if (!sameWidth && (mapFrom != w || mapTo != boxW)) {
+    // The map's and the row's sizes say which scale they were made for.
+    if (!sameWidth && (columns.size() != static_cast<size_t>(boxW) || row.size() != static_cast<size_t>(w))) {
         columns.resize(static_cast<size_t>(boxW));
         NearestMap(0, w, boxW, 0, static_cast<int>(boxW), columns.data());
         row.resize(static_cast<size_t>(w));
-        mapFrom = static_cast<int>(w);
-        mapTo = static_cast<int>(boxW);
     }
     const size_t outBytes = static_cast<size_t>(boxW) * sizeof(uint32_t);
     auto* out = static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(box.top + first) * pitchBytes +

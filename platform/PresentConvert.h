@@ -53,10 +53,8 @@ public:
                     const Pixel32Layout& layout);
 
 private:
-    std::vector<int> columns;
-    std::vector<uint32_t> row;
-    int mapFrom = 0;
-    int mapTo = 0;
+    std::vector<int> columns;   // one per output pixel of a row
+    std::vector<uint32_t> row;  // one frame row, converted
 };
 
 // The layout of an SDL pixel format with 8-bit red, green and blue in a

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/SdlDisplay.h"
@@ -72,6 +73,10 @@ TEST_F(DummyVideo, PresentsFramesOfItsOwnSizeOnly) {
     EXPECT_TRUE(display->Present(*frame));
     auto wrong = plat::Surface16::Create(320, 240);
     EXPECT_FALSE(display->Present(*wrong));
+}
+
+std::string WayName(const ::testing::TestParamInfo<Way>& info) {
+    return info.param == Way::WindowSurface ? "Window" : "Texture";
 }
 
 // Both ways to the screen, on a window of the frame's size.
@@ -148,7 +153,7 @@ TEST_P(DummyVideoBothWays, SendsOnlyWhatChangedUntilTheWindowSystemLosesTheScree
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DummyVideoBothWays, ::testing::Values(Way::WindowSurface, Way::Texture),
-                         [](const auto& info) { return info.param == Way::WindowSurface ? "Window" : "Texture"; });
+                         WayName);
 
 TEST_F(DummyVideo, ScaledIntoTheWindowEachScreenPixelShowsItsNearestFramePixel) {
     auto display = plat::SdlDisplay::Create(window, 640, 480, Way::WindowSurface);
@@ -207,7 +212,7 @@ TEST_P(DummyVideoWide, BarsStayBlack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DummyVideoWide, ::testing::Values(Way::WindowSurface, Way::Texture),
-                         [](const auto& info) { return info.param == Way::WindowSurface ? "Window" : "Texture"; });
+                         WayName);
 
 TEST_F(DummyVideo, AFrameFillingTheRenderersOutputNeedsNoClear) {
     auto display = plat::SdlDisplay::Create(window, 640, 480, Way::Texture);
