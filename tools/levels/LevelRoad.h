@@ -43,19 +43,9 @@ struct RoadMover {
     std::vector<POINT> waits;    // where he stands waiting for it
 };
 
-// A way on with no way back (a teleporter whose room cannot be reached again
-// from where it leads): it stays shut behind a door until the steps of the
-// rooms it leaves behind are done.
-struct RoadGate {
-    ActorRef teleporter;
-    ActorRef door;
-    std::vector<ActorRef> steps;  // what opens the door
-};
-
 struct LevelRoad {
     std::vector<RoadJump> jumps;
     std::vector<RoadMover> movers;
-    std::vector<RoadGate> gates;
 };
 
 // A text painted into a room's background inside its box, on as many lines

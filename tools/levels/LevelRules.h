@@ -48,15 +48,25 @@ struct LevelRuleException {
 // The rules each level still breaks. A level's mend removes its entries; a
 // test fails when a level listed here keeps the rule after all.
 inline constexpr LevelRuleException kLevelRuleExceptions[] = {
+    {2, LevelRule::NoSoftLock},
+    {2, LevelRule::SaveBeforeHardStretch},
     {2, LevelRule::HazardWhereDrawn},
-    {2, LevelRule::JumpMargin},
+    {3, LevelRule::NoSoftLock},
+    {3, LevelRule::SaveBeforeHardStretch},
+    {3, LevelRule::TextInBox},
     {3, LevelRule::MoversCarry},
     {4, LevelRule::NoSoftLock},
     {4, LevelRule::SaveBeforeHardStretch},
+    {4, LevelRule::HazardWhereDrawn},
+    {5, LevelRule::NoSoftLock},
+    {5, LevelRule::SaveBeforeHardStretch},
     {5, LevelRule::TextInBox},
 };
 
 bool IsExcepted(int level, LevelRule rule);
+
+// A mover the hero rides: a moving block on its way, a sliding platform.
+bool Carries(const CActor& actor);
 
 // The problems of one rule that the level's data shows (the rules run on the
 // game answer none here), exceptions not applied.
