@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "actors/UsableActor.h"
+#include "objects/Bridge.h"
 #include "objects/PickupItem.h"
 #include "objects/SavePoint.h"
 #include "objects/SlidingDoor.h"
@@ -71,7 +72,7 @@ LevelDesign BuildLevel1() {
     // The road jumps the crate both ways: onto it from where it stops him,
     // and back over it from where he stops on its far side.
     level.road.jumps.push_back(RoadJump{1, 377, kHeroOnFloorY, 1, 378, 640, 0, "the crate"});
-    level.road.jumps.push_back(RoadJump{1, 436, kHeroOnFloorY, -1, 0, 377, 0, "the crate"});
+    level.road.jumps.push_back(RoadJump{1, 436, kHeroOnFloorY, -1, 0, 434, 0, "the crate"});
     level.rooms.push_back(std::move(a));
 
     // The gate bars the way to the exit, in sight from the arrival; the lever
@@ -191,6 +192,18 @@ void PaintBoard(Canvas& c) {
            PicY(kLevel1Door.top) - 6, kWire, 2);
 }
 
+// The anchor the folded bridge hooks onto, on the gap's near side: where the
+// hero stands to lay it.
+void PaintBridgeAnchor(Canvas& c) {
+    const RECT s = CBridge::kSpot;
+    const Color iron = Rgb(70, 72, 84);
+    const int cx = (s.left + s.right) / 2;
+    c.FillRect(cx - 4, PicY(s.top) + 4, cx + 4, PicY(kFloorTop), iron);
+    c.FrameRect(cx - 4, PicY(s.top) + 4, cx + 4, PicY(kFloorTop), Shade(iron, 0.6));
+    c.Circle(cx, PicY(s.top) + 3, 4, Shade(iron, 1.4), 2);
+    c.Line(cx, PicY(s.top) + 10, kGapRight, PicY(kFloorTop) - 2, iron, 2);
+}
+
 // Room 2: the wire from the ledge's lever to the gate's pivot.
 void PaintRoom2(Canvas& c) {
     const RECT g = kLevel1Gate;
@@ -234,6 +247,7 @@ bool AddLevel1Pictures(Catalogue& catalogue) {
             if (r == 0) {
                 PaintDoorFrame(c, kLevel1Door);
                 PaintBoard(c);
+                PaintBridgeAnchor(c);
             } else {
                 PaintRoom2(c);
             }

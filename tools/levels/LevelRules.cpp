@@ -38,6 +38,16 @@ bool IsHazardType(int type) {
 
 }  // namespace
 
+bool MustBeSeen(const CActor& a) {
+    const int type = a.GetType();
+    if (a.IsHidden()) return false;
+    if (type == TypePickupItem || type == TypeLadderZone || type == TypeRope || type == TypeTeleporter ||
+        type == TypeLever || type == TypeCloseUpPuzzle)
+        return true;
+    auto* u = dynamic_cast<const CUsableActor*>(&a);
+    return u != nullptr && u->IsActive() && u->GetMenuIndex() > 0;
+}
+
 bool Carries(const CActor& a) {
     return (a.GetType() == TypeMovingBlock && a.GetMoveAxis() != AxisNone) || a.GetType() == TypeSlidingPlatform;
 }
@@ -439,25 +449,13 @@ private:
         }
     }
 
-    // Objects the player must see to use: menu objects, levers, pads,
-    // items, ladders and ropes.
-    static bool MustUse(const CActor& a) {
-        const int type = a.GetType();
-        if (a.IsHidden()) return false;
-        if (type == TypePickupItem || type == TypeLadderZone || type == TypeRope || type == TypeTeleporter ||
-            type == TypeLever || type == TypeCloseUpPuzzle)
-            return true;
-        auto* u = dynamic_cast<const CUsableActor*>(&a);
-        return u != nullptr && u->IsActive() && const_cast<CUsableActor*>(u)->GetMenuIndex() > 0;
-    }
-
     void UsableDrawn() {
         for (int r = 1; r <= Rooms(); ++r) {
             const auto& actors = Actors(r);
             RoomPictures room;
             for (std::size_t i = 0; i < actors.size(); ++i) {
                 const CActor& a = *actors[i];
-                if (!MustUse(a)) continue;
+                if (!MustBeSeen(a)) continue;
                 if (room.drawn == nullptr) room = Pictures(r);
                 int count = 0;
                 DrawnBox(a, room, &count);

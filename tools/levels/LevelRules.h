@@ -51,6 +51,7 @@ inline constexpr LevelRuleException kLevelRuleExceptions[] = {
     {2, LevelRule::NoSoftLock},
     {2, LevelRule::SaveBeforeHardStretch},
     {2, LevelRule::HazardWhereDrawn},
+    {2, LevelRule::UsableDrawn},
     {3, LevelRule::NoSoftLock},
     {3, LevelRule::SaveBeforeHardStretch},
     {3, LevelRule::TextInBox},
@@ -58,13 +59,18 @@ inline constexpr LevelRuleException kLevelRuleExceptions[] = {
     {4, LevelRule::NoSoftLock},
     {4, LevelRule::SaveBeforeHardStretch},
     {4, LevelRule::HazardWhereDrawn},
+    {4, LevelRule::UsableDrawn},
     {5, LevelRule::NoSoftLock},
     {5, LevelRule::SaveBeforeHardStretch},
+    {5, LevelRule::UsableDrawn},
     {5, LevelRule::TextInBox},
 };
 
 bool IsExcepted(int level, LevelRule rule);
 
+// An object the player must see to use it: menu objects, levers, pads,
+// puzzles, items, ladders and ropes, unless hidden.
+bool MustBeSeen(const CActor& actor);
 // A mover the hero rides: a moving block on its way, a sliding platform.
 bool Carries(const CActor& actor);
 
