@@ -9,6 +9,7 @@
 #include "actors/UsableActor.h"
 #include "objects/HazardActor.h"
 #include "objects/MovingHazard.h"
+#include "objects/PickupItem.h"
 #include "objects/Shuttle.h"
 #include "objects/Teleporter.h"
 #include "tools/levels/LevelParts.h"
@@ -101,6 +102,17 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
          "past its panel"},
         {"a painted text too long for its box", gen::LevelRule::TextInBox,
          [](gen::LevelDesign& l) { l.rooms[0].texts[0].text = "6 levers = the door opens"; }, "runs out of its box"},
+        {"an item named past the banner's width", gen::LevelRule::TextInBox,
+         [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[1].actors[3].get())->SetName("A bottle of the creamiest milk in all the green land far away");
+         },
+         "the banner cannot hold"},
+        {"an item described past the inventory's line", gen::LevelRule::TextInBox,
+         [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[1].actors[3].get())
+                 ->SetDescription("A bottle of milk, cold and fresh from the farm down in the valley below.");
+         },
+         "the inventory's line cannot hold"},
         {"a block the road does not list", gen::LevelRule::MoversCarry,
          [](gen::LevelDesign& l) { AddBlock(l, 0, {}); }, "does not say where he boards it"},
         {"a block boarded from the ledge far below it", gen::LevelRule::MoversCarry,
@@ -115,6 +127,9 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
          [](gen::LevelDesign& l) { AddBlock(l, 300, POINT{300, gen::kHeroOnFloorY}); }, nullptr},
         {"the crate jumped from too far back", gen::LevelRule::JumpMargin,
          [](gen::LevelDesign& l) { l.road.jumps[0].takeOffX = 330; }, "the jump over the crate from"},
+        {"a take-off inside the crate", gen::LevelRule::JumpMargin,
+         [](gen::LevelDesign& l) { l.road.jumps[0].takeOffX = 412; l.road.jumps[0].heroY = 300; },
+         "he cannot stand anywhere near the take-off"},
         {"a crate too tall to jump onto", gen::LevelRule::JumpMargin,
          [](gen::LevelDesign& l) {
              l.rooms[0].actors[2]->SetRect(395, 370, 435, gen::kFloorTop - 1);
