@@ -1,12 +1,10 @@
 #include "tools/levels/LevelRules.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
-#include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
 #include "platform/Font.h"
@@ -24,6 +22,7 @@ std::string Where(int room, int actor) {
     return "room " + std::to_string(room) + " actor " + std::to_string(actor);
 }
 
+// What can cost the hero energy.
 bool IsHazardType(int type) {
     switch (type) {
         case TypeHazardActor: case TypeMovingHazard: case TypeMine: case TypeCannon: case TypePiston:
@@ -35,24 +34,6 @@ bool IsHazardType(int type) {
             return false;
     }
 }
-
-}  // namespace
-
-bool MustBeSeen(const CActor& a) {
-    const int type = a.GetType();
-    if (a.IsHidden()) return false;
-    if (type == TypePickupItem || type == TypeLadderZone || type == TypeRope || type == TypeTeleporter ||
-        type == TypeLever || type == TypeCloseUpPuzzle)
-        return true;
-    auto* u = dynamic_cast<const CUsableActor*>(&a);
-    return u != nullptr && u->IsActive() && u->GetMenuIndex() > 0;
-}
-
-bool Carries(const CActor& a) {
-    return (a.GetType() == TypeMovingBlock && a.GetMoveAxis() != AxisNone) || a.GetType() == TypeSlidingPlatform;
-}
-
-namespace {
 
 // Not drawn by the room's loop: the background shows them.
 bool DrawnByBackground(int type) {
@@ -142,12 +123,7 @@ private:
     // 1-based rooms reached by a teleporter from each room.
     std::map<int, std::set<int>> Ways() const {
         std::map<int, std::set<int>> ways;
-        for (int r = 1; r <= Rooms(); ++r)
-            for (const auto& a : Actors(r)) {
-                if (a->GetType() != TypeTeleporter) continue;
-                auto& pad = static_cast<CUsableActor&>(*a);
-                if (pad.GetLinkRooms().GetCount() > 0) ways[r].insert(*pad.GetLinkRooms().Get(0));
-            }
+        for (const Way& w : AllWays()) ways[w.pad.room].insert(w.to);
         return ways;
     }
     // The rooms reachable from a room, itself included; the first way into
@@ -564,6 +540,20 @@ private:
 };
 
 }  // namespace
+
+bool MustBeSeen(const CActor& a) {
+    const int type = a.GetType();
+    if (a.IsHidden()) return false;
+    if (type == TypePickupItem || type == TypeLadderZone || type == TypeRope || type == TypeTeleporter ||
+        type == TypeLever || type == TypeCloseUpPuzzle)
+        return true;
+    auto* u = dynamic_cast<const CUsableActor*>(&a);
+    return u != nullptr && u->IsActive() && u->GetMenuIndex() > 0;
+}
+
+bool Carries(const CActor& a) {
+    return (a.GetType() == TypeMovingBlock && a.GetMoveAxis() != AxisNone) || a.GetType() == TypeSlidingPlatform;
+}
 
 const char* RuleName(LevelRule rule) {
     switch (rule) {
