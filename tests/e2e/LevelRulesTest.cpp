@@ -53,14 +53,15 @@ bool Mentions(const std::vector<std::string>& lines, const std::string& what) {
 }
 
 // Room 2 of level 1 gets a block riding sideways above the ledge, from 250 to
-// 450; the road lists it, boarded from a floor at boardTop, waited for at wait.
-void AddBlock(gen::LevelDesign& l, int boardTop, POINT wait) {
+// 450, or one going down from there to the floor; the road lists it, boarded
+// from a floor at boardTop, waited for at wait.
+void AddBlock(gen::LevelDesign& l, int boardTop, POINT wait, bool down = false) {
     auto block = std::make_unique<CMovingBlock>();
     block->SetRect(250, 300, 290, 310);
     block->SetPosition(250.0f, 300.0f);
     block->SetImageName("l3_lift.png");
-    block->SetMoveAxis(AxisHorizontal);
-    block->SetMoveRange(250, 450);
+    block->SetMoveAxis(down ? AxisVertical : AxisHorizontal);
+    block->SetMoveRange(down ? 300 : 250, down ? gen::kFloorTop : 450);
     block->SetDirection(1);
     const int n = l.rooms[1].Add(std::move(block));
     if (boardTop > 0) l.road.movers.push_back(gen::RoadMover{{2, n}, false, boardTop, {wait}});
@@ -123,6 +124,8 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
              l.rooms[1].Add(gen::FloorLever(420, 2, static_cast<int>(l.rooms[1].actors.size())));
          },
          "it does not reach the far end"},
+        {"a lift that comes down on the waiting hero", gen::LevelRule::MoversCarry,
+         [](gen::LevelDesign& l) { AddBlock(l, 300, POINT{260, gen::kHeroOnFloorY}, true); }, "it turns back at"},
         {"a block that comes and goes as it should", gen::LevelRule::MoversCarry,
          [](gen::LevelDesign& l) { AddBlock(l, 300, POINT{300, gen::kHeroOnFloorY}); }, nullptr},
         {"the crate jumped from too far back", gen::LevelRule::JumpMargin,
