@@ -483,7 +483,7 @@ void AddInterfacePictures(Catalogue& cat) {
     Add(cat, "ls_pointer.png", 27, 22, T, PaintSlotPointer);
 
     Add(cat, "congratulations.bmp", 400, 160, T, [](Canvas& c) {
-        PaintEndBanner(c, "Level complete!", "On to the next level", Rgb(40, 110, 60));
+        PaintEndBanner(c, kLevelCompleteTitle, kLevelCompleteLine, Rgb(40, 110, 60));
     });
     Add(cat, "gameover.bmp", 400, 160, T, [](Canvas& c) {
         PaintEndBanner(c, "Game over", "Mopsel has run out of energy", Rgb(120, 30, 30));
