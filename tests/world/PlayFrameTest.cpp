@@ -321,7 +321,7 @@ TEST_F(PlayFrame, ActionKeyOpensTheMenuOnlyWhileStanding) {
     EXPECT_EQ(menu->GetSelection(), 0);
 }
 
-TEST_F(PlayFrame, SqueezedBetweenABlockAndTwoObstaclesReversesOnce) {
+TEST_F(PlayFrame, SqueezedBetweenABlockAndTwoObstaclesIsHurtTwiceAndReversesOnce) {
     // The hero rides a vertical block on its way up into a wall and another block.
     auto* lift = AddProbe(TypeMovingBlock, RECT{90, 131, 140, 150});
     lift->SetAxis(AxisVertical, 0);
@@ -331,9 +331,40 @@ TEST_F(PlayFrame, SqueezedBetweenABlockAndTwoObstaclesReversesOnce) {
     Frames(1);
     ASSERT_EQ(g->platform, lift);
     EXPECT_EQ(lift->GetDirection(), 1);  // one turn, not two
-    EXPECT_EQ(hero->GetEnergy(), 99.0f);
+    EXPECT_EQ(hero->GetEnergy(), 98.0f);  // once by the wall, once by the block
     EXPECT_EQ(lift->GetRect().top, HeroRect().bottom + 1);
 }
+
+struct SqueezeCase {
+    const char* name;
+    bool wall;
+    bool block;
+    float energy;
+    int direction;
+};
+
+class Squeeze : public PlayRoom, public ::testing::WithParamInterface<SqueezeCase> {};
+
+// A block rising under the hero; over his head a wall, another block, both or nothing.
+TEST_P(Squeeze, EachObstacleOverARisingBlockHurtsTheHeroOnce) {
+    const SqueezeCase& c = GetParam();
+    auto* lift = AddProbe(TypeMovingBlock, RECT{90, 131, 140, 150});
+    lift->SetAxis(AxisVertical, 0);
+    lift->stepY = -1;
+    if (c.block) AddProbe(TypeMovingBlock, RECT{100, 60, 140, 99});
+    if (c.wall) Wall(100, 80, 110, 99);
+    Frames(1);
+    ASSERT_EQ(g->platform, lift);
+    EXPECT_EQ(hero->GetEnergy(), c.energy);
+    EXPECT_EQ(lift->GetDirection(), c.direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayFrame, Squeeze,
+                         ::testing::Values(SqueezeCase{"Nothing", false, false, 100.0f, 0},
+                                           SqueezeCase{"Wall", true, false, 99.0f, 1},
+                                           SqueezeCase{"Block", false, true, 99.0f, 1},
+                                           SqueezeCase{"WallAndBlock", true, true, 98.0f, 1}),
+                         [](const ::testing::TestParamInfo<SqueezeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayFrame, F4LeavesForTheMainMenuEvenDuringTheEnteringEffect) {
     g->enteringEffectOn = 1;
