@@ -112,7 +112,9 @@ public:
     void UpdateInventory();
     void ReleaseInventory();
     // Hands the player every pick-up item named as the giver's item (exact
-    // case), with the banner; 0 after an error, which sets quitRequested.
+    // case), with the banner; an item that cannot be added is reported and
+    // sets quitRequested, and the rest are still handed over. 0 after such
+    // an error.
     int HandOverItem(class CItemGiver* giver);
     // The load/save window (screens/LoadSave.cpp): load non-zero opens the
     // load window (StateLoadGame), 0 the save window (StateSaveGame).
