@@ -4,6 +4,7 @@
 #include "objects/LadderZone.h"
 #include "objects/Rope.h"
 #include "sound/SoundEngine.h"
+#include "support/TestNames.h"
 
 namespace worldtest {
 namespace {
@@ -88,6 +89,7 @@ TEST_F(PlayFrame, CeilingBumpTurnsAJumpIntoAFallAfterItPassesThree) {
 }
 
 struct StepCase {
+    const char* name;
     int stepHeight;
     bool climbs;
 };
@@ -110,8 +112,10 @@ TEST_P(StepUp, LowStepsAreClimbedHigherOnesStop) {
     EXPECT_EQ(hero->GetState(), HeroWalking);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, StepUp, ::testing::Values(StepCase{1, true}, StepCase{2, true},
-                                                           StepCase{3, false}, StepCase{5, false}));
+INSTANTIATE_TEST_SUITE_P(Heights, StepUp,
+                         ::testing::Values(StepCase{"OnePixel", 1, true}, StepCase{"TwoPixels", 2, true},
+                                           StepCase{"ThreePixels", 3, false}, StepCase{"FivePixels", 5, false}),
+                         harness::ByCaseName());
 
 struct SupportCase {
     const char* name;
@@ -364,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(PlayFrame, Squeeze,
                                            SqueezeCase{"Wall", true, false, 99.0f, 1},
                                            SqueezeCase{"Block", false, true, 99.0f, 1},
                                            SqueezeCase{"WallAndBlock", true, true, 98.0f, 1}),
-                         [](const ::testing::TestParamInfo<SqueezeCase>& info) { return std::string(info.param.name); });
+                         harness::ByCaseName());
 
 TEST_F(PlayFrame, F4LeavesForTheMainMenuEvenDuringTheEnteringEffect) {
     g->enteringEffectOn = 1;
