@@ -147,8 +147,10 @@ TEST_F(Examine, OnlyLevelFiveLoadsTheLargePicture) {
     auto object = Make(3, 2, 0);
     ASSERT_TRUE(Read(*object));
     EXPECT_EQ(object->GetLargePicture(), -1);
-    EXPECT_NE(object->GetPictureId(), -1);
-    EXPECT_EQ(object->GetPictureId(), object->GetPictureId());  // handed out as often as asked
+    const int picture = object->GetPictureId();
+    EXPECT_NE(picture, -1);
+    EXPECT_EQ(object->GetPictureId(), picture);  // handed out as often as asked
+    EXPECT_EQ(object->GetPictureId(), picture);
 }
 
 TEST(SavePoint, OnlyTheFirstEntryOpensTheSaveWindow) {

@@ -3,6 +3,7 @@
 #include "PlayRoom.h"
 #include "objects/LadderZone.h"
 #include "objects/Rope.h"
+#include "objects/RopeVariant.h"
 #include "sound/SoundEngine.h"
 #include "support/TestNames.h"
 
@@ -226,6 +227,19 @@ TEST_F(PlayFrame, ARopeHoldsTheHeroAndLeftOrRightOnlyTurnHim) {
     Hold(kJump);
     Frames(1);
     EXPECT_EQ(hero->GetState(), HeroJumping);  // a rope allows a jump
+}
+
+// The same place as the rope above: a shown rope variant lets him fall on.
+TEST_F(PlayFrame, AShownRopeVariantNeverHoldsTheHero) {
+    Add(std::make_unique<CRopeVariant>())->SetRect(105, 60, 107, 160);
+    Place(100.0f, 100.0f, HeroFalling);
+    Frames(1);
+    EXPECT_EQ(g->onRope, 0);
+    Hold(kUp);
+    Frames(1);
+    EXPECT_EQ(g->onRope, 0);
+    EXPECT_EQ(hero->GetState(), HeroFalling);
+    EXPECT_GT(hero->GetY(), 100.0f);
 }
 
 TEST_F(PlayFrame, PlayFieldClampKeepsTheHeroInside) {
