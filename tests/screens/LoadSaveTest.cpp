@@ -39,6 +39,15 @@ std::string MinimalSave(int level) {
     return U16(level) + U16(0) + U16(TypeHero) + hero + U16(0) + U16(0) + U32(0) + U32(0) + U32(0) + U16(1) + U16(0);
 }
 
+// MinimalSave with the hero's second sound named by a picture: the look at
+// the file finds nothing wrong, the load with a sound device fails on it.
+std::string SaveWithAPictureAsTheHerosSound(int level) {
+    const std::string name = "mopsel.png";
+    std::string save = MinimalSave(level);
+    const std::size_t sound2 = 6 + 8 + 2 + 2 + 2 + 2;  // level, room, tag, rect, picture, axis, hidden, sound
+    return save.substr(0, sound2) + U16(static_cast<int>(name.size())) + name + save.substr(sound2 + 2);
+}
+
 class LoadSave : public testing::Test {
 protected:
     void Start() {
@@ -180,6 +189,48 @@ TEST_F(LoadSave, ADamagedSlotIsLabelledAndRefusedAndTheOthersStayUsable) {
     EXPECT_EQ(h.State(), StatePlay);
     EXPECT_EQ(g.level, 1);
     EXPECT_EQ(g.roomCount, 2);
+}
+
+// A refused load leaves nothing of the file in the hero: the new game that
+// follows saves games that load again.
+TEST_F(LoadSave, ANewGameAfterARefusedLoadSavesGamesThatLoad) {
+    WriteSlot(1, SaveWithAPictureAsTheHerosSound(1), 1780391100);
+    Start();
+    CGame& g = h.Game();
+    ClickLoadGame();
+    ASSERT_EQ(h.State(), StateLoadGame);
+    ASSERT_EQ(Labels()[1], "Level 1  6.2.2026 9:05");
+    Click(SlotPoint(1));
+    ::testing::internal::CaptureStderr();
+    Click(kOk);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(h.Ended());
+    ASSERT_EQ(h.State(), StateMainMenu) << "the load is refused";
+
+    h.Step();
+    Click(POINT{kNewGameButton.left + 10, kNewGameButton.top + 5});
+    ASSERT_EQ(h.State(), StatePlay);
+    h.Step(5);
+    ASSERT_EQ(g.InitLoadSaveScreen(0), 1);
+    Click(SlotPoint(2));
+    Click(kOk);
+    ASSERT_EQ(h.State(), StatePlay);
+
+    h.PressKey(kF4);
+    h.Step();
+    h.ReleaseKey(kF4);
+    ASSERT_EQ(h.State(), StateMainMenu);
+    h.Step();
+    ClickLoadGame();
+    Click(SlotPoint(2));
+    ::testing::internal::CaptureStderr();
+    Click(kOk);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(h.Ended());
+    EXPECT_EQ(h.State(), StatePlay) << errors;
+    EXPECT_EQ(g.level, 1);
+    h.Step(5);
+    EXPECT_EQ(h.State(), StatePlay);
 }
 
 // A file that passes the window's look but whose level then fails to load
