@@ -20,6 +20,7 @@
 #include "sound/SoundEngine.h"
 #include "world/Hero.h"
 #include "world/SaveFactory.h"
+#include "world/SharedPictures.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ int ReadSave(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEngine* g
     if (heroTag != TypeHero) return Damaged();
     out.hero->SetSoundEnabled(game.soundEnabled);
     if (!out.hero->Serialize(in, 0, gfx, snd)) return 0;
+    // The hero's own picture is his; no other record may name the game's.
+    in.RefusePictures(IsSharedPictureName);
     // Nothing downstream expects energy the play never gives.
     const float energy = out.hero->GetEnergy();
     if (!(energy >= 0.0f && energy <= kFullEnergy)) return Damaged();
@@ -167,6 +170,7 @@ int ReadSaveFile(const std::string& path, SaveContents& out, CGame& game, CGraph
     CRecordFile in(file);
     const int read = ReadSave(in, out, game, gfx, snd);
     const bool closed = file.Close();
+    if (!in.RefusedPicture().empty()) CGame::ReportError(SharedPictureRefusal(path, in.RefusedPicture()).c_str());
     return read && closed ? 1 : 0;
 }
 
