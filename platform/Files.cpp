@@ -25,13 +25,33 @@ uint32_t AttributesOf(const std::string& name, const struct stat& st) {
 
 }  // namespace
 
+// ---- write failures
+
+namespace {
+
+std::string lastWriteFailure;
+
+void NoteWriteFailure(const std::string& path, int error) {
+    lastWriteFailure = "Can't write " + (path.empty() ? std::string("a file") : path) + ": " + std::strerror(error) + ".";
+}
+
+}  // namespace
+
+std::string TakeWriteFailure() {
+    std::string failure;
+    failure.swap(lastWriteFailure);
+    return failure;
+}
+
 // ---- File
 
 File::~File() { Close(); }
 
-File::File(File&& other) noexcept : stream(other.stream), failed(other.failed) {
+File::File(File&& other) noexcept
+    : stream(other.stream), failed(other.failed), writing(std::move(other.writing)) {
     other.stream = nullptr;
     other.failed = false;
+    other.writing.clear();
 }
 
 File& File::operator=(File&& other) noexcept {
@@ -39,10 +59,17 @@ File& File::operator=(File&& other) noexcept {
         Close();
         stream = other.stream;
         failed = other.failed;
+        writing = std::move(other.writing);
         other.stream = nullptr;
         other.failed = false;
+        other.writing.clear();
     }
     return *this;
+}
+
+void File::NoteFailure(int error) {
+    failed = true;
+    NoteWriteFailure(writing, error);
 }
 
 bool File::OpenRead(const std::string& path) {
@@ -72,7 +99,12 @@ bool File::OpenWrite(const std::string& path) {
     Close();
     stream = std::fopen(path.c_str(), "wb");
     failed = false;
-    return stream != nullptr;
+    if (stream == nullptr) {
+        NoteWriteFailure(path, errno);
+        return false;
+    }
+    writing = path;
+    return true;
 }
 
 bool File::Read(void* data, std::size_t size) {
@@ -85,7 +117,12 @@ bool File::OpenScratch() {
     Close();
     stream = std::tmpfile();
     failed = false;
-    return stream != nullptr;
+    if (stream == nullptr) {
+        NoteWriteFailure("a scratch file", errno);
+        return false;
+    }
+    writing = "a scratch file";
+    return true;
 }
 
 namespace {
@@ -107,11 +144,11 @@ bool File::Write(const void* data, std::size_t size) {
     if (size == 0) return true;
     const long index = writesMade++;
     if (failingWrite >= 0 && index >= failingWrite) {
-        failed = true;
+        NoteFailure(ENOSPC);
         return false;
     }
     if (std::fwrite(data, 1, size, stream) != size) {
-        failed = true;
+        NoteFailure(errno);
         return false;
     }
     return true;
@@ -163,16 +200,18 @@ int64_t File::Size() const {
 
 bool File::Flush() {
     if (stream == nullptr) return false;
-    if (std::fflush(stream) != 0) failed = true;
+    if (std::fflush(stream) != 0) NoteFailure(errno);
     return !failed;
 }
 
 bool File::Close() {
     if (stream == nullptr) return true;
     const bool closed = std::fclose(stream) == 0;
+    if (!closed && !writing.empty()) NoteWriteFailure(writing, errno);
     stream = nullptr;
     const bool ok = closed && !failed;
     failed = false;
+    writing.clear();
     return ok;
 }
 
@@ -191,19 +230,24 @@ bool AtomicFile::Open(const std::string& targetPath) {
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkstemp(buffer.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        NoteWriteFailure(targetPath, errno);
+        return false;
+    }
     // mkstemp makes the file private; give it the mode an ordinary create would.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
     std::FILE* stream = ::fdopen(fd, "wb");
     if (stream == nullptr) {
+        NoteWriteFailure(targetPath, errno);
         ::close(fd);
         ::unlink(buffer.data());
         return false;
     }
     out.stream = stream;
     out.failed = false;
+    out.writing = targetPath;
     target = targetPath;
     temp = buffer.data();
     return true;
@@ -214,6 +258,7 @@ bool AtomicFile::Commit() {
     const bool flushed = out.Flush();
     const bool closed = out.Close();
     if (!flushed || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+        if (flushed && closed) NoteWriteFailure(target, errno);
         Abandon();
         return false;
     }

@@ -49,14 +49,22 @@ public:
 
 private:
     friend class AtomicFile;
+    void NoteFailure(int error);
+
     std::FILE* stream = nullptr;
     bool failed = false;  // a write failed since the open
+    std::string writing;  // the path a file open for writing is written for
 };
 
 // For tests of full disks: the n-th file write from now on (0 the next) and
-// every write after it fail; -1 lets every write through again. Answers how
-// many writes were made since the previous call.
+// every write after it fail as on a full disk; -1 lets every write through
+// again. Answers how many writes were made since the previous call.
 long FailWritesFrom(long n);
+
+// What the last failed create, write, flush, close or rename of a file being
+// written said, with the system's reason ("Can't write /games/cache2/x.wav:
+// No space left on device."); empty when nothing failed since the last take.
+std::string TakeWriteFailure();
 
 // Writes into a temporary file beside the target; Commit() renames it over
 // the target once every write and the close succeeded. Without a commit the

@@ -107,6 +107,8 @@ void CGame::ShowSaveFailure() {
     if (currentRoom >= 0 && currentRoom < roomCount && roomBackgrounds[currentRoom] != -1)
         graphics->DrawImage(roomBackgrounds[currentRoom], nullptr, &room, 0);
     if (hero != nullptr) DrawStatusBar();
+    // Said here; it must not stand for a later error.
+    plat::TakeWriteFailure();
     textBoxText = kSaveFailedText;
     state = StateTextBox;
 }
