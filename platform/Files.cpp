@@ -217,6 +217,42 @@ bool File::Close() {
 
 // ---- AtomicFile
 
+namespace {
+
+constexpr const char* kTemporaryPrefix = ".tmp-";
+constexpr std::size_t kTemporaryLength = 11;  // the prefix and mkstemp's six
+
+std::vector<std::string>* syncLog = nullptr;
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool SyncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+}  // namespace
+
+void TraceSyncs(std::vector<std::string>* log) { syncLog = log; }
+
+int RemoveStaleTemporaries(const std::string& dir) {
+    int removed = 0;
+    for (const std::string& name : ListRegularFiles(dir)) {
+        if (name.size() != kTemporaryLength || name.rfind(kTemporaryPrefix, 0) != 0) continue;
+        if (RemoveFile(JoinPath(dir, name))) ++removed;
+    }
+    return removed;
+}
+
 AtomicFile::~AtomicFile() { Abandon(); }
 
 bool AtomicFile::Open(const std::string& targetPath) {
@@ -226,7 +262,7 @@ bool AtomicFile::Open(const std::string& targetPath) {
     // on one file system, and a target name of full length still fits.
     const std::size_t slash = targetPath.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : targetPath.substr(0, slash + 1);
-    std::string pattern = dir + ".tmp-XXXXXX";
+    std::string pattern = dir + kTemporaryPrefix + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkstemp(buffer.data());
@@ -253,17 +289,34 @@ bool AtomicFile::Open(const std::string& targetPath) {
     return true;
 }
 
-bool AtomicFile::Commit() {
+bool AtomicFile::Commit(Durability durability) {
     if (!out.IsOpen()) return false;
-    const bool flushed = out.Flush();
+    const bool durable = durability == Durability::OnDisk;
+    bool flushed = out.Flush();
+    if (flushed && durable) {
+        flushed = ::fsync(::fileno(out.stream)) == 0;
+        if (!flushed) out.NoteFailure(errno);
+        if (flushed && syncLog != nullptr) syncLog->push_back("sync " + target);
+    }
     const bool closed = out.Close();
     if (!flushed || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
         if (flushed && closed) NoteWriteFailure(target, errno);
         Abandon();
         return false;
     }
+    const std::string renamed = target;
     temp.clear();
     target.clear();
+    if (!durable) return true;
+    if (syncLog != nullptr) syncLog->push_back("rename " + renamed);
+    // The new file is in place; until its directory is on the disk a power
+    // cut could still bring the old one back, so that is a failure too.
+    const std::string dir = DirectoryOf(renamed);
+    if (!SyncDirectory(dir)) {
+        NoteWriteFailure(dir, errno);
+        return false;
+    }
+    if (syncLog != nullptr) syncLog->push_back("sync " + dir);
     return true;
 }
 

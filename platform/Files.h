@@ -69,6 +69,13 @@ std::string TakeWriteFailure();
 // Writes into a temporary file beside the target; Commit() renames it over
 // the target once every write and the close succeeded. Without a commit the
 // temporary goes and the target keeps its previous contents.
+//
+// What must outlive a power cut (saves, settings) commits OnDisk: the file's
+// contents reach the disk before the rename, and the directory after it, so
+// the target is always either the old file or the new one. The caches can be
+// extracted again and commit Cached.
+enum class Durability { Cached, OnDisk };
+
 class AtomicFile {
 public:
     AtomicFile() = default;
@@ -84,7 +91,7 @@ public:
 
     // False when any write, the flush, the close or the rename failed; the
     // temporary is then removed.
-    bool Commit();
+    bool Commit(Durability durability = Durability::Cached);
     // Drops the temporary; the target stays as it was.
     void Abandon();
 
@@ -93,6 +100,15 @@ private:
     std::string target;
     std::string temp;
 };
+
+// For tests: every durable commit from now on adds "sync <target>" once the
+// temporary's contents reached the disk, "rename <target>", then "sync <dir>"
+// once the directory did; null stops it.
+void TraceSyncs(std::vector<std::string>* log);
+
+// Removes the temporaries that commits cut short (a killed game) left in dir;
+// only for the directory's one running copy. Answers how many went.
+int RemoveStaleTemporaries(const std::string& dir);
 
 // Attribute bits of a directory entry.
 constexpr uint32_t kAttrHidden = 0x02;     // a dot-name other than "." and ".."

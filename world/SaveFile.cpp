@@ -236,7 +236,7 @@ int CGame::SaveGame() {
         file.Abandon();
         return 0;
     }
-    if (!file.Commit()) return 0;
+    if (!file.Commit(plat::Durability::OnDisk)) return 0;
     // The slot's label shows the game's own clock.
     if (instance != nullptr) plat::SetWriteTime(path, instance->GetClock().WallTime());
     return 1;
