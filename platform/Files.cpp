@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <dirent.h>
@@ -129,13 +130,15 @@ namespace {
 
 long writesMade = 0;
 long failingWrite = -1;
+WriteFault writeFault = WriteFault::Fail;
 
 }  // namespace
 
-long FailWritesFrom(long n) {
+long FailWritesFrom(long n, WriteFault fault) {
     const long made = writesMade;
     writesMade = 0;
     failingWrite = n;
+    writeFault = fault;
     return made;
 }
 
@@ -144,6 +147,7 @@ bool File::Write(const void* data, std::size_t size) {
     if (size == 0) return true;
     const long index = writesMade++;
     if (failingWrite >= 0 && index >= failingWrite) {
+        if (writeFault == WriteFault::Kill) ::raise(SIGKILL);
         NoteFailure(ENOSPC);
         return false;
     }

@@ -58,8 +58,10 @@ private:
 
 // For tests of full disks: the n-th file write from now on (0 the next) and
 // every write after it fail as on a full disk; -1 lets every write through
-// again. Answers how many writes were made since the previous call.
-long FailWritesFrom(long n);
+// again. Answers how many writes were made since the previous call. Kill
+// ends the process at that write instead, as a kill in the middle would.
+enum class WriteFault { Fail, Kill };
+long FailWritesFrom(long n, WriteFault fault = WriteFault::Fail);
 
 // What the last failed create, write, flush, close or rename of a file being
 // written said, with the system's reason ("Can't write /games/cache2/x.wav:
