@@ -9,6 +9,7 @@
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
 #include "platform/Files.h"
+#include "platform/Window.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
 
@@ -155,7 +156,12 @@ void CGame::UpdateLoadSaveScreen() {
                         if (LoadGame()) {
                             state = StatePlay;
                         } else if (!quitRequested) {
-                            // The file let us down after all: back to the menu.
+                            // The file let us down after all: say why, then
+                            // back to the menu.
+                            const std::string why = ReportedErrors();
+                            if (window != nullptr)
+                                window->ShowMessageBox(
+                                    "The saved game could not be loaded." + (why.empty() ? "" : "\n" + why), "Error");
                             state = StateMainMenu;
                             if (!InitMainMenu()) quitRequested = 1;
                         }

@@ -288,7 +288,13 @@ int CGame::LoadGame() {
     }
     // The level file brings the backgrounds and walls; its rooms must hold
     // the room the hero stands in.
-    if (restored) restored = LoadLevel(level, 1) && currentRoom < roomCount ? 1 : 0;
+    if (restored) {
+        restored = LoadLevel(level, 1) && currentRoom < roomCount ? 1 : 0;
+        if (!restored) {
+            const std::string file = LevelFilePath(level);
+            ReportError(("The saved game's level file " + file.substr(file.rfind('/') + 1) + " cannot be loaded.").c_str());
+        }
+    }
     // Nothing of a half-restored game is left to play.
     if (!restored) ReleaseLevel();
     return restored;

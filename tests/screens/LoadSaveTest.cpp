@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -233,26 +234,48 @@ TEST_F(LoadSave, ANewGameAfterARefusedLoadSavesGamesThatLoad) {
     EXPECT_EQ(h.State(), StatePlay);
 }
 
-// A file that passes the window's look but whose level then fails to load
-// sends the player back to the main menu; the program goes on.
-TEST_F(LoadSave, ALoadThatFailsAfterTheSlotWasChosenReturnsToTheMainMenu) {
+// A file that passes the window's look but whose level file then fails to
+// load sends the player back to the main menu with a box that says why and
+// names the level file; the program goes on.
+TEST_F(LoadSave, ALoadThatFailsAfterTheSlotWasChosenSaysWhyAndReturnsToTheMainMenu) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> spoil;
+        const char* levelMessage;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string& path) { return std::remove(path.c_str()) == 0; },
+         "Can't open the level file. Reinstall the game."},
+        {"damaged", [](const std::string& path) { return harness::WriteFile(path, U16(0) + U16(7)); },
+         "The level file is damaged."},
+    };
     Start();
     CGame& g = h.Game();
-    WriteSlot(2, MinimalSave(1), 1780391100);
-    ASSERT_EQ(g.InitLoadSaveScreen(1), 1);
-    h.Step();
-    ASSERT_EQ(Labels()[2], "Level 1  6.2.2026 9:05");
-    ASSERT_EQ(std::remove((h.Dir() + "level1.lvl").c_str()), 0);
-    Click(SlotPoint(2));
-    ::testing::internal::CaptureStderr();
-    Click(kOk);
-    ::testing::internal::GetCapturedStderr();
-    ASSERT_FALSE(h.Ended());
-    EXPECT_EQ(h.State(), StateMainMenu);
-    EXPECT_EQ(g.roomCount, 0);
-    h.Step(3);
-    EXPECT_FALSE(h.Ended());
-    EXPECT_EQ(h.State(), StateMainMenu);
+    const std::string level = ScratchDir::ReadAll(h.Dir() + "level1.lvl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(harness::WriteFile(h.Dir() + "level1.lvl", level));
+        WriteSlot(2, MinimalSave(1), 1780391100);
+        ASSERT_EQ(g.InitLoadSaveScreen(1), 1);
+        h.Step();
+        ASSERT_EQ(Labels()[2], "Level 1  6.2.2026 9:05");
+        ASSERT_TRUE(c.spoil(h.Dir() + "level1.lvl"));
+        Click(SlotPoint(2));
+        const std::size_t boxes = h.MessageBoxes().size();
+        ::testing::internal::CaptureStderr();
+        Click(kOk);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(h.Ended());
+        EXPECT_EQ(h.State(), StateMainMenu);
+        EXPECT_EQ(g.roomCount, 0);
+        ASSERT_EQ(h.MessageBoxes().size(), boxes + 1);
+        const std::string box = h.MessageBoxes().back();
+        EXPECT_NE(box.find("level1.lvl"), std::string::npos) << box;
+        EXPECT_NE(box.find(c.levelMessage), std::string::npos) << box;
+        h.Step(3);
+        EXPECT_FALSE(h.Ended());
+        EXPECT_EQ(h.State(), StateMainMenu);
+    }
 }
 
 TEST_F(LoadSave, WithoutSaveFilesOkLoadsNothingAndCancelGoesBackToTheMainMenu) {
