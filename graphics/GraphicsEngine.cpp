@@ -85,7 +85,7 @@ int CGraphicsEngine::ClearScreen() {
 
 int CGraphicsEngine::Shutdown() {
     if (!display && !backBuffer) return 1;
-    images.RemoveAll();
+    RemoveAllRecords();
     backBuffer.reset();
     display.reset();
     return 1;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/LinkedList.h"
 #include "core/PackFile.h"
@@ -114,7 +115,10 @@ public:
     void SetFont(std::unique_ptr<plat::Font> newFont);
 
 private:
-    int NextId() const;
+    // Appends record to the table under the next id and answers the id;
+    // InvalidId (the record freed) when the table cannot grow.
+    int AddRecord(std::unique_ptr<CImageSurface> record);
+    void RemoveAllRecords();
     void ShowError(const char* text) const;
     // Loads name into record through the cache; false leaves no trace in the table.
     bool LoadThroughCache(CImageSurface& record, const std::string& name, int angle, bool rotated);
@@ -136,6 +140,10 @@ private:
     RECT presentRect{};
     RECT backBufferRect{};
     CLinkedList<CImageSurface> images;
+    // The same records by id, for lookups that do not walk the table: null
+    // where no record has the id, never null at the end, so its size is the
+    // next id.
+    std::vector<CImageSurface*> byId;
     std::string cacheDir;
     std::string programDir;
     COLORREF textColor = 0;
