@@ -31,6 +31,9 @@ public:
     bool WindowSize(SDL_Window* window, int* width, int* height) const;
     // Destroys an SDL window's X11 window.
     void DestroyWindow(SDL_Window* window) const;
+    // Names a window of this connection on the root as a window manager
+    // names its own, so programs believe one runs.
+    void AnnounceWindowManager() const;
 
 private:
     int pid = -1;
