@@ -7,6 +7,7 @@
 
 #include "core/LinkedList.h"
 #include "core/PackFile.h"
+#include "graphics/BackBufferRows.h"
 #include "graphics/ImageSurface.h"
 #include "platform/Types.h"
 
@@ -125,12 +126,17 @@ private:
     bool Decode(CImageSurface& record, const std::string& path, int angle, bool rotated);
     // A keyed or plain copy of record into target.
     static void BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src, int keyed);
+    // BlitImage into the back buffer, skipping rows that already hold an
+    // opaque copy's pixels.
+    void DrawOnBackBuffer(CImageSurface& record, const RECT* src, const RECT* dst, int keyed);
+    void FillBackBuffer(uint16_t value);
     int DrawTextOn(std::string_view text, int x, int y, int target, const plat::Font* with);
 
     CPackFile imagePack;
     plat::Platform* host = nullptr;
     std::unique_ptr<plat::Display> display;     // stands where the primary surface stood
     std::unique_ptr<plat::Surface16> backBuffer;
+    CBackBufferRows rows;  // what the back buffer's rows hold
     plat::Window* window = nullptr;
     int fullscreen = 0;
     int bitsPerPixel = 0;
