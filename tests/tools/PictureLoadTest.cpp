@@ -18,20 +18,13 @@
 #include "support/ScratchDir.h"
 #include "tools/Generator.h"
 #include "tools/Paint.h"
+#include "Screenshots.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
-
-std::string ScreenshotDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = (ec ? fs::current_path() : exe.parent_path()) / "screenshots";
-    fs::create_directories(dir, ec);
-    return dir.string() + "/";
-}
 
 using gen::Rect;
 
