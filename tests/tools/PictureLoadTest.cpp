@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "support/Harness.h"
 #include "support/ScratchDir.h"
+#include "support/ScreenshotDir.h"
 #include "tools/Generator.h"
 #include "tools/Paint.h"
 #include "Screenshots.h"
