@@ -15,9 +15,9 @@
 #include "tools/levels/Level4Design.h"
 
 // Level 4: the stones of rooms 1 and 2, the piston and the crumbling step,
-// the mystic stones close-up up on the ledge, the dynamite door, the lift and
-// the altar of room 3, then the gas mask on the cloud, down the ladder
-// through the gas, the save point and the exit.
+// the mystic stones close-up up on the ledge, the dynamite door and the altar
+// beyond it, the lift of room 3 and the gas mask, then the save point on the
+// ledge, the mask on the cloud, down the ladder through the gas and the exit.
 namespace e2e {
 namespace {
 
@@ -101,7 +101,7 @@ void PlayToTheLedge(Player& p) {
     auto* piston = Find<CPiston>(game, 1);
     ASSERT_NE(step, nullptr);
     ASSERT_NE(piston, nullptr);
-    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return HeroBox(h).left >= 140; }));
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return HeroBox(h).left >= gen::kL4StepSave.left; }));
     EXPECT_EQ(step->IsTriggered(), 1);
     ASSERT_TRUE(StepUntil(h, 120, [&] { return step->IsFinished() == 1; }));
     EXPECT_TRUE(step->IsHidden());
@@ -147,12 +147,29 @@ void PlayToTheLedge(Player& p) {
     EXPECT_FALSE(Carries(p, "Dinamite"));
     ASSERT_TRUE(StepUntil(h, 200, [&] { return door->IsExploding() == 0; }));
     EXPECT_EQ(h.CountPlays("explosion1.wav"), explosionsBefore + 1);
-    // Over the rubble to the pad.
-    h.PressKey(kRight);
-    p.Tap(kJump);
-    const bool reached = StepUntil(h, 400, [&] { return h.State() == StateTeleport; });
-    h.ReleaseKey(kRight);
-    ASSERT_TRUE(reached);
+
+    // Walking on over the rubble, which lies in the ledge, to the altar.
+    auto* altar = Find<CExamineObject>(game, 1);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return game->target == altar; }));
+    EXPECT_EQ(HeroBox(h).bottom, gen::kL4DoorLedgeTop - 1);
+    h.Step();
+    ASSERT_EQ(p.CarriedName(0), "MysticStone");
+    // Its first entry reads the altar, the second lays the stone.
+    p.Tap(kAction);
+    ASSERT_EQ(StateOfHero(h), HeroInMenu);
+    p.Tap(kDown);
+    ASSERT_EQ(altar->GetMenu()->GetSelection(), 1);
+    p.Tap(kReturn);
+    ASSERT_EQ(h.State(), StateInventory);
+    EXPECT_EQ(p.SelectFirstSlotThenUse(), 0);
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
+    EXPECT_EQ(altar->GetMenu()->GetItem(2)->GetState(), MenuItemEnabled);  // its picture
+    EXPECT_EQ(altar->GetMenu()->GetItem(1)->GetState(), MenuItemDisabled);  // drawn with the stone
+    auto* altarDoor = Find<CSlidingDoor>(game, 1);
+    ASSERT_NE(altarDoor, nullptr);
+    EXPECT_EQ(altarDoor->IsActive(), 0);
+    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return h.State() == StateTeleport; }));
     ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
     ASSERT_EQ(game->currentRoom, 2);
     ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
@@ -167,22 +184,10 @@ void PlayToTheLedge(Player& p) {
         return stuck;
     }));
     ASSERT_TRUE(StepUntil(h, 60, [&] { return lift->IsSinking() == 1; }));
-    ASSERT_TRUE(StepUntil(h, 300, [&] { return HeroBox(h).top > gen::kL4RailBottom; }));
-    const float beforeLift = game->hero->GetEnergy();
-    // Under the railing, past the bouncing stone, the mask on the way, to the altar.
-    auto* altar = Find<CExamineObject>(game, 2);
-    ASSERT_NE(altar, nullptr);
-    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return game->target == altar; }));
-    EXPECT_TRUE(Carries(p, "GasMask"));
-    EXPECT_LE(game->hero->GetEnergy(), beforeLift);
-    h.Step();
-    ASSERT_EQ(p.CarriedName(0), "MysticStone");
-    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
-    EXPECT_EQ(altar->GetMenu()->GetItem(1)->GetState(), MenuItemEnabled);  // its second picture
-    auto* slidingDoor = Find<CSlidingDoor>(game, 2);
-    ASSERT_NE(slidingDoor, nullptr);
-    EXPECT_EQ(slidingDoor->IsActive(), 0);
+    ASSERT_TRUE(StepUntil(h, 400, [&] { return HeroBox(h).top > gen::kL4RailBottom; }));
+    // Under the railing, past the bouncing stone, the mask on the way, to the pad.
     ASSERT_TRUE(p.Hold(kRight, 600, [&] { return h.State() == StateTeleport; }));
+    EXPECT_TRUE(Carries(p, "GasMask"));
     ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
     ASSERT_EQ(game->currentRoom, 0);
     ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
@@ -203,25 +208,9 @@ void PlayLevel4(Player& p) {
     CGame* game = p.game;
     ASSERT_NO_FATAL_FAILURE(PlayToTheLedge(p));
 
-    // At the entry the cloud is the target: the mask goes on.
-    auto* cloud = Find<CGasCloud>(game, 0);
-    ASSERT_NE(cloud, nullptr);
-    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return game->target == cloud; }));
+    // The save point on the ledge, before the gas.
+    ASSERT_TRUE(p.Hold(kLeft, 200, [&] { return game->target == game->GetActor(0, 7); }));
     h.Step();
-    ASSERT_EQ(p.CarriedName(0), "GasMask");
-    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
-    EXPECT_EQ(cloud->IsActive(), 0);
-
-    // Through the gas without loss.
-    const float energy = game->hero->GetEnergy();
-    EXPECT_GT(energy, 0.0f);
-    ASSERT_NO_FATAL_FAILURE(ClimbIntoTheGas(p));
-    EXPECT_EQ(cloud->IsHeroInGas(*game->hero), 1);
-    h.Step(30);
-    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
-
-    // The save point at the ladder's foot.
-    ASSERT_EQ(game->target, game->GetActor(0, 7));
     ASSERT_NO_FATAL_FAILURE(FirstEntry(p));
     ASSERT_EQ(h.State(), StateSaveGame);
     h.Step(2);
@@ -230,6 +219,22 @@ void PlayLevel4(Player& p) {
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
     EXPECT_TRUE(plat::IsRegularFile(game->SaveFilePath(0)));
 
+    // At the entry the cloud is the target: the mask goes on.
+    auto* cloud = Find<CGasCloud>(game, 0);
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return game->target == cloud; }));
+    h.Step();
+    ASSERT_EQ(p.CarriedName(0), "GasMask");
+    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
+    EXPECT_EQ(cloud->IsActive(), 0);
+
+    // Through the gas without loss, to the exit.
+    const float energy = game->hero->GetEnergy();
+    EXPECT_GT(energy, 0.0f);
+    ASSERT_NO_FATAL_FAILURE(ClimbIntoTheGas(p));
+    EXPECT_EQ(cloud->IsHeroInGas(*game->hero), 1);
+    h.Step(30);
+    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
     ASSERT_TRUE(p.Hold(kRight, 200, [&] { return h.State() == StateLevelComplete; }));
     EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
 }
