@@ -17,30 +17,12 @@
 namespace e2e {
 namespace {
 
-template <class T>
-T* Find(CGame& game, int room) {
-    for (CActor* a : game.roomActors[room])
-        if (auto* found = dynamic_cast<T*>(a)) return found;
-    return nullptr;
-}
-
 // Puts the hero on his feet at (x, top) of the room and lets the room settle.
 void Visit(harness::Harness& h, int room, int x, int top) {
     CGame& g = h.Game();
     g.currentRoom = room;
     PlaceHero(*g.hero, static_cast<float>(x), static_cast<float>(top));
     h.Step(4);
-}
-
-// Every pick-up of the level with this name, carried as if picked up.
-void Carry(CGame& g, const std::string& name) {
-    for (int room = 0; room < g.roomCount; ++room)
-        for (int i = 0; i < g.roomActors[room].GetCount(); ++i)
-            if (CPickupItem* item = CPickupItem::FromActor(g.GetActor(room, i)); item != nullptr && item->GetName() == name) {
-                item->SetCollected();
-                item->SetHidden(1);
-                ASSERT_EQ(g.AddCarriedItem(room, i), 1);
-            }
 }
 
 void Press(harness::Harness& h, int key) {
@@ -66,7 +48,7 @@ TEST(Level4Screenshots, EveryRoomTheStonesCloseUpAndTheAltar) {
 
     // The altar's text, read before any stone is laid.
     Visit(h, 1, gen::kL4Altar.left, gen::kL4DoorLedgeTop - 31);
-    ASSERT_EQ(g.target, Find<CExamineObject>(g, 1));
+    ASSERT_EQ(g.target, FindInRoom<CExamineObject>(g, 1));
     Press(h, kAction);
     Press(h, kReturn);
     ASSERT_EQ(h.State(), StateTextBox);
@@ -77,8 +59,8 @@ TEST(Level4Screenshots, EveryRoomTheStonesCloseUpAndTheAltar) {
     ASSERT_EQ(h.State(), StatePlay);
 
     // The stones close-up at its start, then with a tile picked up.
-    for (int n = 1; n <= 4; ++n) ASSERT_NO_FATAL_FAILURE(Carry(g, gen::MysticStonesName(n)));
-    auto* puzzle = Find<CMysticStonesPuzzle>(g, 1);
+    for (int n = 1; n <= 4; ++n) ASSERT_TRUE(CarryEvery(g, gen::MysticStonesName(n)));
+    auto* puzzle = FindInRoom<CMysticStonesPuzzle>(g, 1);
     ASSERT_NE(puzzle, nullptr);
     Visit(h, 1, 356, gen::kL4PuzzleLedgeTop - 31);
     ASSERT_EQ(g.target, puzzle);
