@@ -229,7 +229,7 @@ void PaintMysticBoard(Canvas& c) {
     }
     OutlinedTextCentered(c, b.At(478, 72, 582, 88), "Tray", kText);
     // What to do, in the gaps between the tray's slots.
-    const char* lines[] = {"Click a tile,", "then a place.", "Turn it upright,", "then OK, Take."};
+    const char* lines[] = {"Click a tile,", "then a place.", "Turn it upright", "then OK, Take"};
     for (int k = 0; k < 4; ++k) {
         const int top = (k < 2 ? 170 : 281) + 15 * (k % 2);
         TextCentered(c, b.At(478, top, 582, top + 15), lines[k], kText);

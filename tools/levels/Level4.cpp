@@ -124,7 +124,7 @@ LevelDesign BuildLevel4() {
     b.Add(MakeDestination(kL4ArrivalLeft, kArrivalTop));                                    // 1: from room 1
     b.Add(MakeTeleporter(PadAt(0), 1, fromRoom2));                                          // 2: back to room 1
     b.Add(MakeSign(R(64, 397, 99, 437), 1,
-                   "The stones fit on the board up top. Dynamite breaks the door; the altar wants the whole stone."));  // 3
+                   "The stones fit on the board up top. Dynamite breaks the door."));  // 3
     b.Add(At(std::make_unique<CCrumblingPlatform>(), R(kL4CrumbleLeft, kFloorTop, kL4CrumbleLeft + 34, kFloorTop + 17),
              kL4CrumblePicture));                                                           // 4
     b.Add(SavePoint(kL4StepSave, saveMenu));                                                // 5
@@ -183,7 +183,7 @@ LevelDesign BuildLevel4() {
     c.walls.push_back(R(kL4LiftLeft + 40, 280, kL4LiftLeft + 50, kL4RailBottom));  // the lift's railing
     c.Add(MakeDestination(40, kL4LandingTop - 43));                                         // 1: from room 2
     c.Add(MakeSign(R(96, kL4LandingTop - 41, 131, kL4LandingTop - 1), 1,
-                   "Stand still on the lift to ride it down. Take the mask: the pad leads to the gas."));  // 2
+                   "Stand still on the lift to ride it down. Take the mask."));  // 2
     c.Add(SavePoint(kL4LandingSave, saveMenu));                                             // 3
     auto lift = At(std::make_unique<CSinkingPlatform>(), R(kL4LiftLeft, kL4LandingTop, kL4LiftLeft + 40, kL4LandingTop + 15),
                    kL4LiftPicture);
