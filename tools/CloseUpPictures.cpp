@@ -227,7 +227,13 @@ void PaintMysticBoard(Canvas& c) {
     for (int t = 0; t < 3; ++t) {
         Well(c, Inflate(b.At(494, 89 + 111 * t, 574, 169 + 111 * t), 1), Rgb(30, 26, 24));
     }
-    OutlinedTextCentered(c, b.At(478, 72, 590, 88), "Tray", kText);
+    OutlinedTextCentered(c, b.At(478, 72, 582, 88), "Tray", kText);
+    // What to do, in the gaps between the tray's slots.
+    const char* lines[] = {"Click a tile,", "then a place.", "Turn it upright", "then OK, Take"};
+    for (int k = 0; k < 4; ++k) {
+        const int top = (k < 2 ? 170 : 281) + 15 * (k % 2);
+        TextCentered(c, b.At(478, top, 582, top + 15), lines[k], kText);
+    }
 }
 
 void PaintSidePanel(Canvas& c) {

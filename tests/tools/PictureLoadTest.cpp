@@ -15,6 +15,7 @@
 #include "platform/Surface16.h"
 #include "platform/Window.h"
 #include "support/Harness.h"
+#include "support/ScreenshotDir.h"
 #include "support/ScratchDir.h"
 #include "support/ScreenshotDir.h"
 #include "tools/Generator.h"
