@@ -17,10 +17,8 @@
 #include "support/Harness.h"
 #include "support/ScreenshotDir.h"
 #include "support/ScratchDir.h"
-#include "support/ScreenshotDir.h"
 #include "tools/Generator.h"
 #include "tools/Paint.h"
-#include "Screenshots.h"
 
 namespace fs = std::filesystem;
 
