@@ -51,19 +51,14 @@ inline constexpr LevelRuleException kLevelRuleExceptions[] = {
     {2, LevelRule::NoSoftLock},
     {2, LevelRule::SaveBeforeHardStretch},
     {2, LevelRule::HazardWhereDrawn},
-    {2, LevelRule::UsableDrawn},
     {3, LevelRule::NoSoftLock},
-    {3, LevelRule::SaveBeforeHardStretch},
-    {3, LevelRule::TextInBox},
+    {3, LevelRule::UsableDrawn},
     {3, LevelRule::MoversCarry},
     {4, LevelRule::NoSoftLock},
-    {4, LevelRule::SaveBeforeHardStretch},
     {4, LevelRule::HazardWhereDrawn},
-    {4, LevelRule::UsableDrawn},
     {5, LevelRule::NoSoftLock},
     {5, LevelRule::SaveBeforeHardStretch},
     {5, LevelRule::UsableDrawn},
-    {5, LevelRule::TextInBox},
 };
 
 bool IsExcepted(int level, LevelRule rule);
