@@ -287,6 +287,20 @@ private:
         return rooms;
     }
 
+    // Using the opener does the step: it is the step, or it takes the item
+    // the step is the taking of.
+    bool Covers(const ActorRef& opener, const ActorRef& step) const {
+        if (opener.room == step.room && opener.actor == step.actor) return true;
+        const auto& actors = Actors(step.room);
+        if (step.actor < 1 || step.actor > static_cast<int>(actors.size())) return false;  // the set-up's
+        const CPickupItem* item = CPickupItem::FromActor(actors[step.actor - 1].get());
+        auto* u = dynamic_cast<CUsableActor*>(Actors(opener.room)[opener.actor - 1].get());
+        if (item == nullptr || u == nullptr) return false;
+        for (const std::string* needed : u->GetRequiredItems())
+            if (Lower(*needed) == Lower(item->GetName())) return true;
+        return false;
+    }
+
     // From every room the road enters, every step left undone stays within
     // reach, unless each way into the room is shut until that step is done.
     void NoSoftLock() {
@@ -300,9 +314,8 @@ private:
                 bool shut = true;
                 for (const Way& w : ways) {
                     if (w.to != room || w.pad.room == room) continue;
-                    shut &= std::any_of(w.openers.begin(), w.openers.end(), [&](const ActorRef& o) {
-                        return o.room == s.room && o.actor == s.actor;
-                    });
+                    shut &= std::any_of(w.openers.begin(), w.openers.end(),
+                                        [&](const ActorRef& o) { return Covers(o, s); });
                 }
                 if (!shut)
                     problems_.push_back("in room " + std::to_string(room) + " with nothing done, " + Where(s.room, s.actor) +
