@@ -67,6 +67,19 @@ void AddBlock(gen::LevelDesign& l, int boardTop, POINT wait, bool down = false) 
     if (boardTop > 0) l.road.movers.push_back(gen::RoadMover{{2, n}, false, boardTop, {wait}});
 }
 
+// Room 1's door before the pad opens by a post that takes a key lying hidden
+// in room 1; a lever there brings the key out, or nothing does.
+void DoorWaitsForKey(gen::LevelDesign& l, bool leverBringsItOut) {
+    auto post = gen::MakeSign(gen::R(100, 397, 135, 437), 2, "A post with a keyhole.");
+    post->AddRequiredItem("Key");
+    post->AddLink(1, 12);
+    l.rooms[0].Add(std::move(post));
+    auto key = gen::MakeItem("Key", "A key.", gen::OnFloor(560), "lv_milk.png");
+    key->SetHidden(1);
+    const int keyNumber = l.rooms[0].Add(std::move(key));
+    if (leverBringsItOut) l.rooms[0].Add(gen::FloorLever(420, 1, keyNumber));
+}
+
 // Each rule refuses level 1 spoilt in one point, on the data or on the game.
 TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
     struct Case {
@@ -78,6 +91,10 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
         {"the pad back from room 2 leads nowhere back", gen::LevelRule::NoSoftLock,
          [](gen::LevelDesign& l) { l.rooms[1].actors[1] = gen::MakeTeleporter(gen::R(18, 398, 58, 437), 2, 1); },
          "out of reach for good"},
+        {"the door before room 1's pad waits for a key nothing brings out", gen::LevelRule::NoSoftLock,
+         [](gen::LevelDesign& l) { DoorWaitsForKey(l, false); }, "in room 1 with nothing done, room 2 actor"},
+        {"the door before room 1's pad waits for a key a lever brings out", gen::LevelRule::NoSoftLock,
+         [](gen::LevelDesign& l) { DoorWaitsForKey(l, true); }, nullptr},
         {"thorns in room 2 in place of its save point", gen::LevelRule::SaveBeforeHardStretch,
          [](gen::LevelDesign& l) {
              auto thorns = std::make_unique<CHazardActor>();

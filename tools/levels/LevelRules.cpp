@@ -256,20 +256,40 @@ private:
     }
 
     // An opener can be used from the rooms reached when its own room is one
-    // of them and every item it takes lies in view in one of them.
+    // of them and every item it takes can be had in one of them: in view, or
+    // hidden where something there can bring it out.
     bool Usable(const ActorRef& opener, const std::set<int>& rooms) const {
         if (rooms.count(opener.room) == 0) return false;
         auto* u = dynamic_cast<CUsableActor*>(Actors(opener.room)[opener.actor - 1].get());
         for (const std::string* item : u->GetRequiredItems()) {
             bool found = false;
-            for (int r : rooms)
-                for (const auto& a : Actors(r)) {
-                    const CPickupItem* p = CPickupItem::FromActor(a.get());
-                    found |= p != nullptr && !a->IsHidden() && Lower(p->GetName()) == Lower(*item);
+            for (int r : rooms) {
+                const auto& actors = Actors(r);
+                for (std::size_t i = 0; i < actors.size(); ++i) {
+                    const CPickupItem* p = CPickupItem::FromActor(actors[i].get());
+                    if (p == nullptr || Lower(p->GetName()) != Lower(*item)) continue;
+                    found |= !actors[i]->IsHidden() || BroughtOut(ActorRef{r, static_cast<int>(i) + 1}, rooms);
                 }
+            }
             if (!found) return false;
         }
         return true;
+    }
+
+    // A hidden item comes out by a link to it, an item giver or a set-up's
+    // puzzle in the rooms reached.
+    bool BroughtOut(const ActorRef& item, const std::set<int>& rooms) const {
+        for (int r : rooms)
+            for (const auto& a : Actors(r)) {
+                if (a->GetType() == TypeItemGiver) return true;
+                auto* u = dynamic_cast<CUsableActor*>(a.get());
+                if (u == nullptr) continue;
+                for (int k = 0; k < u->GetLinkRooms().GetCount() && k < u->GetLinkActors().GetCount(); ++k)
+                    if (*u->GetLinkRooms().Get(k) == item.room && *u->GetLinkActors().Get(k) == item.actor) return true;
+            }
+        for (const SetupObject& o : LevelSetupObjects(level_.number))
+            if (rooms.count(o.room + 1) != 0 && (o.type == TypeCloseUpPuzzle || o.type == TypeItemGiver)) return true;
+        return false;
     }
 
     // The rooms the hero can still get to from a room, having done nothing.
