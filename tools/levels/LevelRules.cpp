@@ -44,7 +44,7 @@ bool DrawnByBackground(int type) {
 // A picture as the screen shows it, with its transparent pixels known.
 class Drawing {
 public:
-    explicit Drawing(const PictureEntry& entry) : entry_(entry), canvas_(RenderPicture(entry)) {}
+    Drawing(const PictureEntry& entry, CellLayout cells) : entry_(entry), cells_(cells), canvas_(RenderPicture(entry)) {}
 
     bool Opaque(int x, int y) const {
         const uint16_t c = plat::Rgb565FromArgb(canvas_.Get(x, y));
@@ -59,13 +59,13 @@ public:
         return true;
     }
     int CellCount() const {
-        return entry_.cells.columns > 0 ? entry_.cells.columns * std::max(1, entry_.cells.rows) : 1;
+        return cells_.columns > 0 ? cells_.columns * std::max(1, cells_.rows) : 1;
     }
     RECT Cell(int k) const {
-        if (entry_.cells.columns <= 0) return RECT{0, 0, entry_.width, entry_.height};
-        const int x = (k % entry_.cells.columns) * entry_.cells.width;
-        const int y = (k / entry_.cells.columns) * entry_.cells.height;
-        return RECT{x, y, x + entry_.cells.width, y + entry_.cells.height};
+        if (cells_.columns <= 0) return RECT{0, 0, entry_.width, entry_.height};
+        const int x = (k % cells_.columns) * cells_.width;
+        const int y = (k / cells_.columns) * cells_.height;
+        return RECT{x, y, x + cells_.width, y + cells_.height};
     }
     // Whether the destination pixel (x, y) of the cell stretched into dest
     // is drawn, sampled as the blitter samples.
@@ -80,6 +80,7 @@ public:
 
 private:
     const PictureEntry& entry_;
+    CellLayout cells_;
     Canvas canvas_;
 };
 
@@ -381,12 +382,17 @@ private:
         return p;
     }
 
-    const Drawing* DrawingOf(const std::string& name) {
-        auto it = drawings_.find(name);
+    // The picture as the actor's class draws it into its rectangle: the
+    // cells its picture is laid out in, or the hanging hazard's body, whose
+    // three swing cells of 26 share its picture with the thread.
+    const Drawing* DrawingOf(const std::string& name, int type = -1) {
+        const std::string key = name + "#" + std::to_string(type);
+        auto it = drawings_.find(key);
         if (it != drawings_.end()) return it->second.get();
         const PictureEntry* entry = catalogue_.FindPicture(name);
-        auto& slot = drawings_[name];
-        if (entry != nullptr) slot = std::make_unique<Drawing>(*entry);
+        auto& slot = drawings_[key];
+        if (entry != nullptr)
+            slot = std::make_unique<Drawing>(*entry, type == TypeHangingHazard ? CellLayout{26, 26, 3, 1} : entry->cells);
         return slot.get();
     }
 
@@ -397,7 +403,7 @@ private:
         const RECT r = a.GetRect();
         RECT box{r.right, r.bottom, r.left, r.top};
         *count = 0;
-        const Drawing* d = DrawnByBackground(a.GetType()) ? nullptr : DrawingOf(a.GetImageName());
+        const Drawing* d = DrawnByBackground(a.GetType()) ? nullptr : DrawingOf(a.GetImageName(), a.GetType());
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 bool shown = false;
