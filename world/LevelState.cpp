@@ -12,13 +12,14 @@
 
 int CGame::NewGame() {
     ReleaseLevel();
-    if (hero != nullptr) {
-        hero->SetEnergy(100.0f);
-    } else {
-        hero = new (std::nothrow) CHero([this] { return instance->Random(); });
-        if (hero == nullptr) return 0;
-        hero->SetSoundEnabled(soundEnabled);
-    }
+    // A fresh hero, not the old one refilled: a load that was refused half
+    // way may have left names from its file in him, and every save of the
+    // new game would carry them. His picture is shared by name, so the new
+    // one finds it loaded.
+    delete hero;
+    hero = new (std::nothrow) CHero([this] { return instance->Random(); });
+    if (hero == nullptr) return 0;
+    hero->SetSoundEnabled(soundEnabled);
 
     // A picture that cannot be drawn is no reason to stop: the level loads.
     if (ShowLoadingPicture() == LoadingPicture::Missing) {

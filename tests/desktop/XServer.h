@@ -38,6 +38,9 @@ public:
     void Key(unsigned long keysym, bool down) const;
     // What a window manager sends when the player closes a window.
     void AskToClose(SDL_Window* window) const;
+    // Names a window of this connection on the root as a window manager
+    // names its own, so programs believe one runs.
+    void AnnounceWindowManager() const;
 
 private:
     int pid = -1;

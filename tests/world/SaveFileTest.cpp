@@ -529,6 +529,42 @@ TEST_F(SaveFile, ASavePointsFirstEntryOpensTheSaveWindowInPlay) {
     EXPECT_EQ(hero->GetState(), HeroWalking);
 }
 
+// The save window's pictures cannot reach the cache of a full disk: the
+// player is told the game was not saved and plays on.
+TEST_F(SaveFile, ASaveWindowAFullDiskKeepsShutIsSaidAndPlayGoesOn) {
+    g->currentRoom = 1;
+    Place(510.0f, 369.0f, HeroStanding);  // inside the save point
+    g->state = StatePlay;
+    g->enteringEffectOn = 0;
+    Frames(2);
+    ASSERT_EQ(g->target, g->GetActor(1, 2));
+    Hold(kAction);
+    Frames(1);
+    Let(kAction);
+    ASSERT_EQ(hero->GetState(), HeroInMenu);
+    plat::RemoveFile(g->programDir + "cache1/loadsave.jpg");
+    plat::FailWritesFrom(0);
+    Hold(kReturn);
+    ::testing::internal::CaptureStderr();
+    g->UpdatePlay();  // the open menu's frame
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    plat::FailWritesFrom(-1);
+    Let(kReturn);
+    EXPECT_EQ(g->quitRequested, 0) << errors;
+    EXPECT_EQ(g->state, StateTextBox);
+    EXPECT_EQ(g->textBoxText, CGame::kSaveFailedText);
+    EXPECT_EQ(g->screenImage, -1);
+    EXPECT_EQ(hero->GetState(), HeroWalking);
+    h.Step(3);
+    EXPECT_EQ(g->state, StateTextBox);
+    Hold(kEscape);
+    h.Step();
+    Let(kEscape);
+    h.Step(3);
+    EXPECT_FALSE(h.Ended());
+    EXPECT_EQ(g->state, StatePlay);
+}
+
 TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
     struct Case {
         int level;

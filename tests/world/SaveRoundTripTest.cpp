@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "actors/ActionMenu.h"
 #include "actors/RecordFile.h"
 #include "actors/UsableActor.h"
@@ -328,6 +333,63 @@ TEST(SaveFaults, AWriteFailingAnywhereKeepsThePreviousSaveAndTheGame) {
     h.Step(5);
     EXPECT_FALSE(h.Ended());
     EXPECT_EQ(h.State(), StatePlay);
+}
+
+// The game killed at each write of a save in turn, each time into another
+// of the eight slots: the slot keeps its previous save whole, the kill leaves
+// its one temporary for the next start to remove, and in the end every slot
+// loads.
+TEST(SaveFaults, AKillAtAnyWriteOfASaveKeepsEverySlotLoadable) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    CGame& g = h.Game();
+    ASSERT_EQ(g.NewGame(), 1);
+    g.enteringEffectOn = 0;
+    g.state = StatePlay;
+    for (int slot = 0; slot < CGame::kSaveSlots; ++slot) {
+        g.selectedSlot = slot;
+        ASSERT_EQ(g.SaveGame(), 1);
+    }
+    const std::string previous = ScratchDir::ReadAll(g.SaveFilePath(0));
+    ASSERT_NO_FATAL_FAILURE(ChangeTheLevel(h));
+    plat::FailWritesFrom(-1);
+    g.selectedSlot = 0;
+    ASSERT_EQ(g.SaveGame(), 1);
+    const long writes = plat::FailWritesFrom(-1);
+    ASSERT_TRUE(harness::WriteFile(g.SaveFilePath(0), previous));
+
+    RecordProperty("writes", static_cast<int>(writes));
+    constexpr int kKilledExit = 3;  // the save ran to its end
+    for (long n = 0; n <= writes; ++n) {
+        const int slot = static_cast<int>(n % CGame::kSaveSlots);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g.selectedSlot = slot;
+            plat::FailWritesFrom(n, plat::WriteFault::Kill);
+            g.SaveGame();
+            ::_exit(kKilledExit);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (n == writes) {
+            // Past the last write nothing stops the save.
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilledExit);
+            EXPECT_NE(ScratchDir::ReadAll(g.SaveFilePath(slot)), previous);
+            EXPECT_EQ(plat::RemoveStaleTemporaries(h.Dir()), 0);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << n;
+        ASSERT_EQ(ScratchDir::ReadAll(g.SaveFilePath(slot)), previous) << "write " << n;
+        ASSERT_EQ(plat::RemoveStaleTemporaries(h.Dir()), 1) << "write " << n;
+    }
+    for (int slot = 0; slot < CGame::kSaveSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        g.selectedSlot = slot;
+        EXPECT_EQ(g.CheckSaveSlot(slot), 1);
+        EXPECT_EQ(g.LoadGame(), 1);
+    }
 }
 
 // Through the save window: OK on a save that cannot be written shows the
