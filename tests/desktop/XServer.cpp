@@ -122,6 +122,13 @@ void XServer::Button(bool down) const {
     XFlush(D(display));
 }
 
+void XServer::Key(const char* keysym) const {
+    const KeyCode code = XKeysymToKeycode(D(display), XStringToKeysym(keysym));
+    XTestFakeKeyEvent(D(display), code, True, CurrentTime);
+    XTestFakeKeyEvent(D(display), code, False, CurrentTime);
+    XFlush(D(display));
+}
+
 bool XServer::WindowSize(SDL_Window* window, int* width, int* height) const {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

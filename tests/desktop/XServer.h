@@ -27,6 +27,8 @@ public:
     // XTest: the pointer to (x, y) of the screen, and the left button.
     void MovePointer(int x, int y) const;
     void Button(bool down) const;
+    // XTest: a press and release of the key with that keysym name ("Return").
+    void Key(const char* keysym) const;
     // The real size of an SDL window's X11 window, as the server has it.
     bool WindowSize(SDL_Window* window, int* width, int* height) const;
     // Destroys an SDL window's X11 window.

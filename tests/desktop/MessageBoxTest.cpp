@@ -1,0 +1,146 @@
+// The game's message boxes on a real X server without a window manager, in
+// the game itself (its own program, run from a directory of the test's):
+// Return and Escape close a box as its OK does; a stop signal ends a game
+// whose box is up; and the box needs no helper process that a killed game
+// would leave behind. Skipped, saying why, where no X server can be started.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Files.h"
+#include "support/Harness.h"
+#include "XServer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// The game's program beside the test programs' folder.
+std::string GameProgram() {
+    const std::string self = plat::ModulePath();
+    return fs::path(self).parent_path().parent_path().string() + "/mopsel";
+}
+
+// The process ids whose parent is pid.
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+    std::vector<pid_t> children;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ppid ...: the name may hold spaces, so from its ')'.
+        const std::size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == pid)
+            children.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return children;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+// The game started in a directory without its image pack: it fails at once
+// and shows why in a box over its black window.
+class GameWithABox : public testing::Test {
+protected:
+    bool Start() {
+        server = std::make_unique<xtest::XServer>(kWidth, kHeight);
+        if (!server->Ok()) return false;
+        dir = harness::MakeTempDir();
+        EXPECT_TRUE(harness::CopyGameData(dir));
+        fs::remove(dir + "g.pk");
+        fs::copy_file(GameProgram(), dir + "mopsel");
+        game = ::fork();
+        if (game == 0) {
+            ::setenv("DISPLAY", server->Name().c_str(), 1);
+            ::unsetenv("SDL_VIDEODRIVER");
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string program = dir + "mopsel";
+            ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return game > 0;
+    }
+    void TearDown() override {
+        if (game > 0 && !ended) {
+            ::kill(game, SIGKILL);
+            ::waitpid(game, nullptr, 0);
+        }
+        server.reset();
+        if (!dir.empty()) harness::RemoveTree(dir);
+    }
+
+    // The box stands at the screen's centre, lighter than the black window.
+    bool BoxShown() const { return server->Pixel(kWidth / 2, kHeight / 2) != 0; }
+    // True once the game has ended, within the time; its status then.
+    bool Ends(int milliseconds) {
+        return WaitUntil(
+            [&] {
+                if (!ended && ::waitpid(game, &status, WNOHANG) == game) ended = true;
+                return ended;
+            },
+            milliseconds);
+    }
+
+    std::unique_ptr<xtest::XServer> server;
+    std::string dir;
+    pid_t game = -1;
+    bool ended = false;
+    int status = 0;
+};
+
+struct Closing {
+    const char* name;
+    std::function<void(xtest::XServer&, pid_t)> close;
+    bool byExit;  // the game ends with its own status, not by the signal
+};
+
+TEST_F(GameWithABox, ReturnEscapeAndAStopSignalCloseItAndNoHelperIsLeft) {
+    const std::vector<Closing> ways = {
+        {"Return", [](xtest::XServer& s, pid_t) { s.Key("Return"); }, true},
+        {"Escape", [](xtest::XServer& s, pid_t) { s.Key("Escape"); }, true},
+        {"SIGTERM", [](xtest::XServer&, pid_t pid) { ::kill(pid, SIGTERM); }, true},
+    };
+    for (const Closing& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!Start()) GTEST_SKIP() << server->Why();
+        ASSERT_TRUE(WaitUntil([&] { return BoxShown(); }, 5000)) << "no box";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(ChildrenOf(game).empty()) << "a helper process shows the box";
+        way.close(*server, game);
+        ASSERT_TRUE(Ends(3000)) << "the box stays and the game with it";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        TearDown();
+        dir.clear();
+        game = -1;
+        ended = false;
+    }
+}
+
+}  // namespace
