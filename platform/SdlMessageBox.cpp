@@ -1,6 +1,7 @@
 #include "platform/SdlMessageBox.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <memory>
@@ -99,6 +100,47 @@ bool Closes(const SDL_Event& e, Uint32 boxId, const Layout& l) {
     }
 }
 
+// Where no window manager runs, SDL hands the keyboard focus to every window
+// it shows, and when that window goes nobody hands it back: a box without an
+// owner gives it back to whoever had it at once.
+class KeptFocus {
+public:
+    explicit KeptFocus(SDL_Window* box) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(box, &info) || info.subsystem != SDL_SYSWM_X11) return;
+        void* xlib = SDL_LoadObject("libX11.so.6");
+        if (xlib == nullptr) return;
+        auto get = reinterpret_cast<int (*)(::Display*, ::Window*, int*)>(SDL_LoadFunction(xlib, "XGetInputFocus"));
+        set = reinterpret_cast<int (*)(::Display*, ::Window, int, ::Time)>(SDL_LoadFunction(xlib, "XSetInputFocus"));
+        flush = reinterpret_cast<int (*)(::Display*)>(SDL_LoadFunction(xlib, "XFlush"));
+        if (get == nullptr || set == nullptr || flush == nullptr) return;
+        display = info.info.x11.display;
+        kept = get(display, &focus, &revert) != 0;
+#else
+        (void)box;
+#endif
+    }
+    void GiveBack() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        if (!kept) return;
+        set(display, focus, revert, CurrentTime);
+        flush(display);
+#endif
+    }
+
+private:
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ::Display* display = nullptr;
+    ::Window focus = 0;
+    int revert = 0;
+    int (*set)(::Display*, ::Window, int, ::Time) = nullptr;
+    int (*flush)(::Display*) = nullptr;
+#endif
+    bool kept = false;
+};
+
 }  // namespace
 
 bool ShowSdlBox(const std::string& text, const std::string& caption, SDL_Window* owner,
@@ -111,15 +153,21 @@ bool ShowSdlBox(const std::string& text, const std::string& caption, SDL_Window*
     const int display = owner != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(owner)) : 0;
     SDL_Window* box = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                                        SDL_WINDOWPOS_CENTERED_DISPLAY(display), layout.width, layout.height,
-                                       SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     if (box == nullptr) {
         if (ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    const KeptFocus before(box);
+    SDL_ShowWindow(box);
     const int cursor = SDL_ShowCursor(SDL_QUERY);
     SDL_ShowCursor(SDL_ENABLE);
     SDL_RaiseWindow(box);
-    if (owner != nullptr) SDL_SetWindowInputFocus(box);
+    if (owner != nullptr) {
+        SDL_SetWindowInputFocus(box);
+    } else {
+        before.GiveBack();
+    }
     Draw(box, *font, lines, layout);
 
     // What is meant for the game's window waits for the game.
@@ -133,6 +181,8 @@ bool ShowSdlBox(const std::string& text, const std::string& caption, SDL_Window*
             open = false;
             if (e.type == SDL_QUIT) others.push_back(e);
         } else if (e.type == SDL_WINDOWEVENT && e.window.windowID == boxId) {
+            // SDL may hand it the focus again while it settles.
+            if (owner == nullptr && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) before.GiveBack();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                 if (owner != nullptr && e.window.event == SDL_WINDOWEVENT_SHOWN) SDL_SetWindowInputFocus(box);
                 Draw(box, *font, lines, layout);

@@ -1,8 +1,9 @@
 // The game's message boxes on a real X server without a window manager, in
 // the game itself (its own program, run from a directory of the test's):
 // Return and Escape close a box as its OK does; a stop signal ends a game
-// whose box is up; and the box needs no helper process that a killed game
-// would leave behind. Skipped, saying why, where no X server can be started.
+// whose box is up; the box needs no helper process that a killed game would
+// leave behind; and a second copy's box leaves the first copy running.
+// Skipped, saying why, where no X server can be started.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -18,7 +19,12 @@
 #include <thread>
 #include <vector>
 
+#include "input/InputEngine.h"
 #include "platform/Files.h"
+#include "platform/SdlPlatform.h"
+#include "screens/GameState.h"
+#include "shell/Game.h"
+#include "shell/Shell.h"
 #include "support/Harness.h"
 #include "XServer.h"
 
@@ -141,6 +147,92 @@ TEST_F(GameWithABox, ReturnEscapeAndAStopSignalCloseItAndNoHelperIsLeft) {
         game = -1;
         ended = false;
     }
+}
+
+// The real platform with the program in a directory of the test's own.
+class TestPlatform : public plat::SdlPlatform {
+public:
+    explicit TestPlatform(std::string dir) : dir(std::move(dir)) {}
+    std::string ModulePath() override { return dir + "mopsel"; }
+
+private:
+    std::string dir;
+};
+
+// A first copy runs here; the second, started from the same directory, is
+// refused and says so in a box. The first keeps the focus: it runs and
+// draws all the while and after, the hand following the pointer.
+TEST(SecondCopy, ItsBoxLeavesTheFirstCopyRunningAndDrawing) {
+    xtest::XServer server(kWidth, kHeight);
+    if (!server.Ok()) GTEST_SKIP() << server.Why();
+    ::setenv("DISPLAY", server.Name().c_str(), 1);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dir = harness::MakeTempDir();
+    ASSERT_TRUE(harness::CopyGameData(dir));
+    ASSERT_TRUE(fs::copy_file(GameProgram(), dir + "mopsel"));
+    struct Cleanup {
+        std::string dir;
+        pid_t second = -1;
+        ~Cleanup() {
+            if (second > 0) {
+                ::kill(second, SIGKILL);
+                ::waitpid(second, nullptr, 0);
+            }
+            harness::RemoveTree(dir);
+        }
+    } cleanup{dir};
+
+    TestPlatform platform(dir);
+    CProgram first(platform);
+    ASSERT_EQ(first.Start(), CProgram::kRunning);
+    CGame& game = *first.Game();
+    auto run = [&](int milliseconds, const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (std::chrono::steady_clock::now() < end && !first.HasEnded()) {
+            if (done()) return true;
+            if (first.RunPass(false) != CProgram::Pass::Frame) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    // The hand follows the pointer only while the copy runs frames.
+    auto handFollows = [&](int x, int y) {
+        server.MovePointer(x, y);
+        return run(2000, [&] {
+            POINT hand{};
+            game.input->GetCursorPos(&hand);
+            // 800 x 600 shows the 640 x 480 picture at 1.25 times.
+            return hand.x == x * 640 / kWidth && hand.y == y * 480 / kHeight;
+        });
+    };
+    run(500, [] { return false; });
+    ASSERT_TRUE(game.IsActive());
+    ASSERT_TRUE(handFollows(100, 100));
+
+    cleanup.second = ::fork();
+    ASSERT_GE(cleanup.second, 0);
+    if (cleanup.second == 0) {
+        const std::string program = dir + "mopsel";
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Its box at the screen's centre, while the first copy runs on.
+    const unsigned under = server.Pixel(kWidth / 2, kHeight / 2);
+    ASSERT_TRUE(run(5000, [&] { return server.Pixel(kWidth / 2, kHeight / 2) != under; })) << "no box";
+    run(500, [] { return false; });
+    EXPECT_TRUE(game.IsActive()) << "the second copy took the focus";
+    EXPECT_TRUE(handFollows(150, 500));
+
+    // Gone, its box with it: the first copy still runs and draws, and what
+    // the box covered shows the first copy's picture again.
+    ::kill(cleanup.second, SIGTERM);
+    ASSERT_EQ(::waitpid(cleanup.second, nullptr, 0), cleanup.second);
+    cleanup.second = -1;
+    EXPECT_TRUE(handFollows(400, 300));
+    EXPECT_TRUE(run(2000, [&] { return server.Pixel(kWidth / 2 - 100, kHeight / 2 + 20) != 0x3A3836; }));
+    EXPECT_TRUE(game.IsActive());
+    EXPECT_EQ(game.state, StateMainMenu);
+    EXPECT_FALSE(first.HasEnded());
 }
 
 }  // namespace
