@@ -149,15 +149,7 @@ TEST_F(GameWithABox, ReturnEscapeAndAStopSignalCloseItAndNoHelperIsLeft) {
     }
 }
 
-// The real platform with the program in a directory of the test's own.
-class TestPlatform : public plat::SdlPlatform {
-public:
-    explicit TestPlatform(std::string dir) : dir(std::move(dir)) {}
-    std::string ModulePath() override { return dir + "mopsel"; }
-
-private:
-    std::string dir;
-};
+using TestPlatform = xtest::DirPlatform;
 
 // A first copy runs here; the second, started from the same directory, is
 // refused and says so in a box. The first keeps the focus: it runs and
