@@ -114,16 +114,25 @@ void CGraphicsEngine::ShowError(const char* text) const {
 }
 
 void CGraphicsEngine::BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src,
-                                int keyed) {
+                                int keyed, const RECT* clip) {
     if (record.GetSurface() == nullptr) return;
     // Nothing drawn (a bad rectangle, or all of it off screen) is no failure.
-    if (keyed && record.IsKeyed()) {
-        uint16_t key = 0;
-        const plat::Surface16* source = record.KeyedSource(&key);
-        plat::Blt(target, dst, *source, src, &key);
-    } else {
-        plat::Blt(target, dst, *record.GetSurface(), src, nullptr);
+    uint16_t key = 0;
+    const bool withKey = keyed && record.IsKeyed();
+    const plat::Surface16& source = withKey ? *record.KeyedSource(&key) : *record.GetSurface();
+    const uint16_t* const k = withKey ? &key : nullptr;
+    RECT visible;
+    if (!plat::BltTarget(target, dst, source, src, &visible)) return;
+    const RECT s = src ? *src : source.Bounds();
+    const RECT d = dst ? *dst : target.Bounds();
+    const int64_t w = static_cast<int64_t>(d.right) - d.left, h = static_cast<int64_t>(d.bottom) - d.top;
+    if ((w != s.right - s.left || h != s.bottom - s.top) && w <= plat::kMaxPictureSide && h <= plat::kMaxPictureSide) {
+        if (const plat::Surface16* copy = record.Stretched(source, s, static_cast<int>(w), static_cast<int>(h))) {
+            plat::Blt(target, &d, *copy, nullptr, k, clip);
+            return;
+        }
     }
+    plat::Blt(target, &d, source, &s, k, clip);
 }
 
 void CGraphicsEngine::DrawOnBackBuffer(CImageSurface& record, const RECT* src, const RECT* dst, int keyed) {
@@ -139,7 +148,7 @@ void CGraphicsEngine::DrawOnBackBuffer(CImageSurface& record, const RECT* src, c
                                          dst ? *dst : backBuffer->Bounds()};
         for (const plat::RowBand& band : rows.Cover(copy, visible.top, visible.bottom)) {
             const RECT part{visible.left, band.top, visible.right, band.bottom};
-            plat::Blt(*backBuffer, dst, *surface, src, nullptr, &part);
+            BlitImage(*backBuffer, dst, record, src, 0, &part);
         }
     }
     rows.After(*backBuffer);
