@@ -77,10 +77,7 @@ int CGraphicsEngine::PaceFrame() {
 void CGraphicsEngine::FillBackBuffer(uint16_t value) {
     rows.Before(*backBuffer);
     const CBackBufferRows::Copy fill{0, value, RECT{}, backBuffer->Bounds()};
-    for (const plat::RowBand& band : rows.Cover(fill, 0, backBuffer->Height())) {
-        const RECT part{0, band.top, backBuffer->Width(), band.bottom};
-        backBuffer->Fill(&part, value);
-    }
+    for (const RECT& part : rows.Cover(fill, backBuffer->Bounds())) backBuffer->Fill(&part, value);
     rows.After(*backBuffer);
 }
 
@@ -140,16 +137,17 @@ void CGraphicsEngine::DrawOnBackBuffer(CImageSurface& record, const RECT* src, c
     RECT visible;
     if (surface == nullptr || !plat::BltTarget(*backBuffer, dst, *surface, src, &visible)) return;
     rows.Before(*backBuffer);
+    const CBackBufferRows::Copy copy{surface->Serial(), surface->Writes(), src ? *src : surface->Bounds(),
+                                     dst ? *dst : backBuffer->Bounds()};
     if (keyed && record.IsKeyed()) {
+        uint16_t key = 0;
+        const plat::Surface16* source = record.KeyedSource(&key);
         BlitImage(*backBuffer, dst, record, src, keyed);
-        rows.Touch(visible.top, visible.bottom);
+        // What the keyed copy drew: a range key's copy is made anew each time.
+        const uint64_t what = CBackBufferRows::Mix(CBackBufferRows::HashOf(copy), (uint64_t{key} << 1) | 1);
+        rows.Touch(visible, source == surface ? what : CBackBufferRows::Mix(what, source->Writes() ^ source->Serial()));
     } else {
-        const CBackBufferRows::Copy copy{surface->Serial(), surface->Writes(), src ? *src : surface->Bounds(),
-                                         dst ? *dst : backBuffer->Bounds()};
-        for (const plat::RowBand& band : rows.Cover(copy, visible.top, visible.bottom)) {
-            const RECT part{visible.left, band.top, visible.right, band.bottom};
-            BlitImage(*backBuffer, dst, record, src, 0, &part);
-        }
+        for (const RECT& part : rows.Cover(copy, visible)) BlitImage(*backBuffer, dst, record, src, 0, &part);
     }
     rows.After(*backBuffer);
 }
@@ -180,7 +178,14 @@ int CGraphicsEngine::DrawTextOn(std::string_view text, int x, int y, int target,
     if (onBack) rows.Before(*surface);
     with->Draw(*surface, x, y, text, textColor);
     if (onBack) {
-        rows.Touch(y + with->InkTop(), y + with->InkBottom());
+        // The font by its address and what tells fonts apart besides.
+        uint64_t what = CBackBufferRows::Mix(reinterpret_cast<uintptr_t>(with), textColor);
+        what = CBackBufferRows::Mix(what, (static_cast<uint64_t>(with->LineHeight()) << 40) ^
+                                              (static_cast<uint64_t>(with->InkBottom() - with->InkTop()) << 20) ^
+                                              static_cast<uint64_t>(with->Extent(text).cx));
+        what = CBackBufferRows::Mix(what, (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y));
+        for (unsigned char c : text) what = CBackBufferRows::Mix(what, c);
+        rows.Touch(RECT{0, y + with->InkTop(), surface->Width(), y + with->InkBottom()}, what);
         rows.After(*surface);
     }
     return 1;

@@ -82,12 +82,15 @@ TEST(Redraw, EveryFrameEqualsTheSameDrawsDoneInFull) {
     const RECT roomSpot{0, 38, 640, 480}, barSpot{0, 0, 640, 38};
     const RECT stretchSpot{100, 200, 180, 248};
     int background = s.room;
+    uint32_t frameSeed = 0;
     for (int frame = 0; frame < 240; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         // What happens between frames now and then: another room, a picture
         // drawn on, the back buffer cleared or written on directly.
+        // Every fourth frame draws the frame before it once more, exactly.
+        const bool again = frame % 4 == 3;
         // (The first change is another room, before either picture is drawn on.)
-        switch (frame == 1 ? 0 : s.Next(12)) {
+        switch (again ? 12 : frame == 1 ? 0 : s.Next(12)) {
             case 0: background = background == s.room ? s.other : s.room; break;
             case 1: {
                 const RECT part = s.Spot(50, 20);
@@ -114,6 +117,10 @@ TEST(Redraw, EveryFrameEqualsTheSameDrawsDoneInFull) {
             }
             default: break;
         }
+        if (again)
+            s.state = frameSeed;
+        else
+            frameSeed = s.state;
         s.Draw(background, nullptr, roomSpot, 0);
         ASSERT_TRUE(s.Same(*g.GetBackBuffer(), "the room"));
         const int sprites = static_cast<int>(s.Next(6));
