@@ -35,7 +35,8 @@
 //
 // Room 1: the fire on its ledge keeps the first trophy; the valve's water,
 // led up a pipe to a spout over the fire and opened with the wrench from the
-// toolbox on the wall, puts it out. The mine and the thorns lie under the
+// toolbox on the wall, puts it out; valve and toolbox hang at head height, so
+// the hero reaches up to them rather than standing in them. The mine and the thorns lie under the
 // ledge, off the road. Room 2: the hall with the pedestals up a ladder, the
 // plaque, the save points and the door the solved puzzle opens (its actor 37);
 // a dropper shoots down on the road, and a stone ball rolls in a lane with a
@@ -143,13 +144,15 @@ LevelRoom FireRoom() {
     wrench->SetKeptAfterUse(1);
     a.Add(std::move(wrench));
     // The valve's water puts the fire out: the fire follows the file's actors.
-    auto valve = Usable<CTwoStateObject>(R(kValveLeft, 402, kValveLeft + 22, 437), "l2_valve.png", kMenuValve);  // 6
+    // The valve sits on its pipe at head height, like the toolbox.
+    auto valve = Usable<CTwoStateObject>(R(kValveLeft, kHeroOnFloorY - 35, kValveLeft + 22, kHeroOnFloorY), "l2_valve.png",
+                                         kMenuValve);                                                // 6
     valve->SetOneShot(1);
     valve->AddRequiredItem("Wrench");
     valve->AddLink(1, kRoom1Actors + 1);
     a.Add(std::move(valve));
     a.Add(MakeSign(R(336, 397, 371, 437), kMenuSign, kValveSign));                                   // 7
-    auto mine = Placed<CMine>(R(kMineLeft, 430, kMineLeft + 10, 437), "l2_mine.png");               // 8
+    auto mine = Placed<CMine>(R(kMineLeft, 426, kMineLeft + 10, 437), "l2_mine.png");               // 8
     mine->SetDamageRate(kMineDamage);
     mine->SetSoundName("explosion1.wav");
     a.Add(std::move(mine));
@@ -351,6 +354,34 @@ void CheckLevel2Rules(const LevelDesign& level, Problems& problems) {
     for (const char* picture : kLevel2SetupPictures)
         if (interfaceNames.count(picture) != 0)
             problems.push_back(std::string("the set-up's picture \"") + picture + "\" is an interface picture's name");
+
+    // A ladder's top is level with a ledge beside it, so the hero climbs out
+    // standing on the ladder and walks off; a ladder that ends lower leaves
+    // his feet under the ledge's top and a step sideways into its side.
+    for (std::size_t r = 0; r < level.rooms.size(); ++r)
+        for (const auto& actor : level.rooms[r].actors) {
+            if (actor->GetType() != TypeLadderZone) continue;
+            const RECT z = actor->GetRect();
+            const bool ledge = std::any_of(level.rooms[r].walls.begin(), level.rooms[r].walls.end(), [&](const RECT& w) {
+                return w.top == z.top && (w.right == z.left - 1 || w.left == z.right + 1);
+            });
+            if (!ledge)
+                problems.push_back("room " + std::to_string(r + 1) + ": the ladder at x " + std::to_string(z.left) +
+                                   " does not reach up level with a ledge beside it");
+        }
+
+    // What the hero takes or turns from the floor hangs at his head height:
+    // he reaches up to it, not stands drawn inside it.
+    for (std::size_t r = 0; r < level.rooms.size(); ++r)
+        for (const auto& actor : level.rooms[r].actors) {
+            const int type = actor->GetType();
+            if (type != TypeItemGiver && type != TypeTwoStateObject) continue;
+            const RECT a = actor->GetRect();
+            if (a.bottom > kHeroOnFloorY && a.top < kFloorTop)
+                problems.push_back("room " + std::to_string(r + 1) + ": the hero stands drawn inside \"" +
+                                   actor->GetImageName() + "\" (its bottom at y " + std::to_string(a.bottom) +
+                                   ", his head at " + std::to_string(kHeroOnFloorY) + ")");
+        }
 
     // A sign's line is read in the text box, which does not wrap it.
     for (const LevelRoom& room : level.rooms)

@@ -22,6 +22,7 @@ inline constexpr int kLadderWidth = 30;
 // thorns lie under the fire's ledge, off the road.
 inline constexpr int kStartLeft = 176;
 inline constexpr int kRoom1Actors = 11;  // the set-up's fire follows them
+inline constexpr int kFireLadderActor = 2;
 inline constexpr int kFireLadderLeft = 130;
 inline constexpr int kFireLedgeTop = 178;
 inline constexpr int kFirePostLeft = 161;  // stops the hero from walking off the ladder's top
