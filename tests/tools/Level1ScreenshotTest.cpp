@@ -9,10 +9,10 @@
 #include "objects/PickupItem.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
+#include "support/ScreenshotDir.h"
 #include "tools/levels/Level1Layout.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
-#include "Screenshots.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "tools/levels/LevelDesign.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
-#include "Screenshots.h"
+#include "support/ScreenshotDir.h"
 
 namespace {
 

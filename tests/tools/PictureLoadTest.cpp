@@ -15,10 +15,10 @@
 #include "platform/Surface16.h"
 #include "platform/Window.h"
 #include "support/Harness.h"
+#include "support/ScreenshotDir.h"
 #include "support/ScratchDir.h"
 #include "tools/Generator.h"
 #include "tools/Paint.h"
-#include "Screenshots.h"
 
 namespace fs = std::filesystem;
 

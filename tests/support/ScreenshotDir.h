@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
-// Where the screenshot tests write their pictures for a person to look at:
-// "screenshots/" beside the test program, made when missing; ends in '/'.
+// "screenshots/" beside the test program (made when missing), where the
+// screenshot tests leave pictures for a person to look at. Ends in '/'.
 inline std::string ScreenshotDir() {
     namespace fs = std::filesystem;
     std::error_code ec;
