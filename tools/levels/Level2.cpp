@@ -160,7 +160,10 @@ LevelRoom FireRoom() {
     thorns->SetDamageRate(kThornsDamage);
     a.Add(std::move(thorns));
     a.Add(Food("Milk", OnFloor(430)));                                                              // 10
-    a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 2, 1));                                               // 11
+    a.Add(SavePointAt(396, kFloorTop));                                                              // 11
+    a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 2, 1));                                               // 12
+    // Where the hall's pad back brings him: the room's steps stay in reach.
+    a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));                                         // 13
     return a;
 }
 
@@ -204,7 +207,8 @@ LevelRoom Hall() {
     b.Add(Food("Cake", R(kShelfLadderLeft + 36, kShelfTop - 18, kShelfLadderLeft + 52, kShelfTop - 2)));  // 12
     b.Add(Food("Milk", OnFloor(250)));                                                              // 13
     b.Add(MakeTeleporter(PadAt(kHallPadLeft), 3, 1));                                                // 14
-    // 15..36: ivy hanging from the beam over the ledge, clear of the road.
+    b.Add(MakeTeleporter(PadAt(kHallBackPadLeft), 1, kRoom1Arrival));                                // 15
+    // 16..36: ivy hanging from the beam over the ledge, clear of the road.
     for (int i = 0; b.actors.size() < kDoorActor - 1; ++i) {
         const int x = 140 + 8 * i;
         const int length = 30 + static_cast<int>(Noise2(i, 3, 22) * 90);

@@ -182,10 +182,16 @@ void PaintCrab(Canvas& c) {
             cell.Line(14 + 6 * leg, 14, 18 + 6 * leg - step * 2, 21, Shade(shell, 0.6), 2);
         }
         cell.FillEllipse(5, 6, 29, 18, shell);
-        cell.FillCircle(3, 6, 3, Shade(shell, 1.2));  // claws, in front
-        cell.FillCircle(31, 6, 3, Shade(shell, 1.2));
-        cell.FillCircle(12, 8, 2, kBlack);             // eyes
-        cell.FillCircle(22, 8, 2, kBlack);
+        // Claws raised in front and eyes on stalks reach the cell's top, so
+        // the crab is drawn all over the box it hurts in.
+        cell.FillCircle(3, 4, 3, Shade(shell, 1.2));
+        cell.FillCircle(30, 4, 3, Shade(shell, 1.2));
+        cell.Line(3, 4, 7, 10, Shade(shell, 1.2), 2);
+        cell.Line(30, 4, 26, 10, Shade(shell, 1.2), 2);
+        cell.FillRect(11, 1, 13, 8, Shade(shell, 0.6));  // eye stalks
+        cell.FillRect(21, 1, 23, 8, Shade(shell, 0.6));
+        cell.FillCircle(12, 2, 2, kBlack);             // eyes
+        cell.FillCircle(22, 2, 2, kBlack);
         cell.Set(0, 0, kKey);
         c.Blit(cell, 34 * f, 0);
         c.Blit(cell.MirroredX(), 238 + 34 * f, 0);
@@ -212,8 +218,9 @@ void PaintSparks(Canvas& c) {
 }
 
 void PaintWeight(Canvas& c) {
-    c.Bevel(3, 0, 21, 18, kIron);
-    for (int k = 0; k < 4; ++k) c.FillPolygon({{3 + 5 * k, 18}, {8 + 5 * k, 18}, {5 + 5 * k, 24}}, Rgb(170, 176, 190));
+    // The block and its spikes fill the hazard's box: what hurts is what shows.
+    c.Bevel(0, 0, 24, 18, kIron);
+    for (int k = 0; k < 4; ++k) c.FillPolygon({{6 * k, 18}, {6 * k + 6, 18}, {6 * k + 3, 24}}, Rgb(170, 176, 190));
     c.Set(0, 0, kKey);
 }
 
