@@ -120,9 +120,12 @@ void AddMenus(LevelDesign& level) {
     level.AddMenu({{"Save", MenuItemEnabled}});                                    // 8 save point
 }
 
-// A save point standing on the floor or a ledge whose top is given.
-std::unique_ptr<CActor> SavePointAt(int left, int groundTop) {
-    return Usable<CSavePoint>(R(left, groundTop - 31, left + 20, groundTop - 1), "", kMenuSave);
+// A save point standing on the floor or a ledge whose top is given, with
+// "SAVE" painted over its stone.
+void AddSavePoint(LevelRoom& room, int left, int groundTop) {
+    const RECT r = R(left, groundTop - 31, left + 20, groundTop - 1);
+    room.Add(Usable<CSavePoint>(r, "", kMenuSave));
+    room.texts.push_back(RoomText{R(r.left - 10, r.top - 18, r.right + 10, r.top - 2), "SAVE", Rgb(240, 250, 255)});
 }
 
 LevelRoom FireRoom() {
@@ -160,7 +163,7 @@ LevelRoom FireRoom() {
     thorns->SetDamageRate(kThornsDamage);
     a.Add(std::move(thorns));
     a.Add(Food("Milk", OnFloor(430)));                                                              // 10
-    a.Add(SavePointAt(396, kFloorTop));                                                              // 11
+    AddSavePoint(a, 396, kFloorTop);                                                                // 11
     a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 2, 1));                                               // 12
     // Where the hall's pad back brings him: the room's steps stay in reach.
     a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));                                         // 13
@@ -192,8 +195,8 @@ LevelRoom Hall() {
     b.Add(std::move(plaque));
     b.Add(Shown(R(kPlaqueLeft + 2, kPlaqueTop + 2, kPlaqueLeft + 22, kPlaqueTop + 22), "l2_cover.png", 0));  // 5
     b.Add(Shown(R(kPlaqueLeft + 26, kHallLedgeTop - 5, kPlaqueLeft + 46, kHallLedgeTop - 1), "l2_cover_down.png", 1));  // 6
-    b.Add(SavePointAt(236, kHallLedgeTop));                                                          // 7
-    b.Add(SavePointAt(140, kFloorTop));                                                              // 8
+    AddSavePoint(b, 236, kHallLedgeTop);                                                            // 7
+    AddSavePoint(b, 140, kFloorTop);                                                                // 8
     auto dropper = Mover<CCannon>(R(kDropperLeft, 60, kDropperLeft + kDropperWidth, 74), "cannon_ball.bmp", 2, 56,
                                   kFloorTop - 1, kDropperSpeed, kDropperPause, kDropperDamage);      // 9
     dropper->SetSoundName("l2_shot.wav");
@@ -228,7 +231,7 @@ LevelRoom Garden() {
     LevelRoom c = NewRoom(2, 3, {Rgb(30, 70, 50), Rgb(130, 180, 130), Rgb(90, 86, 70), 23});
     c.walls.push_back(R(kGardenLadderLeft + kLadderWidth + 1, kGardenLedgeTop, kGardenLedgeRight, kGardenLedgeTop + 11));
     c.Add(MakeDestination(60, kArrivalTop));                                                        // 1
-    c.Add(SavePointAt(84, kFloorTop));                                                               // 2
+    AddSavePoint(c, 84, kFloorTop);                                                                 // 2
     c.Add(MakeSign(R(112, 397, 147, 437), kMenuSign, kGardenSign));                                  // 3
     c.Add(MakeRope(R(kRopeLeft, kRopeTop, kRopeLeft + 6, kFloorTop - 1)));                           // 4
     c.Add(Item("Coin", "An old gold coin.", R(kRopeLeft - 10, kRopeTop, kRopeLeft + 6, kRopeTop + 16)));  // 5
