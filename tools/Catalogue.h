@@ -114,4 +114,9 @@ RECT AssemblyPartRect(int part);
 // safe (shown by "l5_safecode_max.jpg" and "safecode_max.jpg"), the safe's own.
 inline constexpr const int (&kSafeCombination)[5] = CSafePuzzle::kCombination;
 
+// The words of "congratulations.bmp". One picture follows every level, the
+// fifth too, so it says nothing of a level to come.
+inline constexpr const char* kLevelCompleteTitle = "Level complete!";
+inline constexpr const char* kLevelCompleteLine = "Well done, Mopsel!";
+
 }  // namespace gen

@@ -38,6 +38,34 @@ void SmallKey(Canvas& c, const RECT& r, int digit) {
     SegmentDigit(c, Rect(r.left + 4, r.top + 2, r.right - 4, r.bottom - 2), digit, Rgb(30, 30, 40), 1);
 }
 
+// Digits 0 to 9 of five by seven pixels, one string per row, '#' drawn.
+constexpr const char* kPixelDigits[10][7] = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"####.", "....#", "....#", ".###.", "....#", "....#", "####."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."},
+};
+
+// The digit's top-left corner at (x, y).
+void PixelDigit(Canvas& c, int x, int y, int digit, Color color) {
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 5; ++col)
+            if (kPixelDigits[digit][row][col] == '#') c.FillRect(x + col, y + row, x + col + 1, y + row + 1, color);
+}
+
+// A 12 x 12 key that fills its hot spot, its digit dark on a light face.
+void LegibleKey(Canvas& c, const RECT& r, int digit) {
+    c.FillRect(r, Rgb(24, 24, 30));
+    c.FillRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, Rgb(214, 214, 204));
+    PixelDigit(c, r.left + 4, r.top + 3, digit, Rgb(16, 16, 24));
+}
+
 void PaintCloseUpScreen(Canvas& c) {
     c.VerticalGradient(0, 0, 640, 480, Rgb(50, 40, 34), Rgb(24, 18, 16));
     c.Texture(0, 0, 640, 480, Rgb(46, 36, 30), 0.12, 41);
@@ -75,7 +103,8 @@ void PaintKeyHighlights(Canvas& c) {
         const int x = 12 * d;
         c.FillRect(x + 1, 0, x + 11, 10, kHover);
         c.FillRect(x, 1, x + 12, 9, kHover);
-        SegmentDigit(c, Rect(x + 4, 1, x + 8, 9), d, Rgb(120, 40, 0), 1);
+        // Drawn one row below the key's top: the digit on the key's own rows.
+        PixelDigit(c, x + 4, 2, d, Rgb(120, 30, 0));
     }
 }
 
@@ -227,7 +256,13 @@ void PaintMysticBoard(Canvas& c) {
     for (int t = 0; t < 3; ++t) {
         Well(c, Inflate(b.At(494, 89 + 111 * t, 574, 169 + 111 * t), 1), Rgb(30, 26, 24));
     }
-    OutlinedTextCentered(c, b.At(478, 72, 590, 88), "Tray", kText);
+    OutlinedTextCentered(c, b.At(478, 72, 582, 88), "Tray", kText);
+    // What to do, in the gaps between the tray's slots.
+    const char* lines[] = {"Click a tile,", "then a place.", "Turn it upright", "then OK, Take"};
+    for (int k = 0; k < 4; ++k) {
+        const int top = (k < 2 ? 170 : 281) + 15 * (k % 2);
+        TextCentered(c, b.At(478, top, 582, top + 15), lines[k], kText);
+    }
 }
 
 void PaintSidePanel(Canvas& c) {
@@ -275,7 +310,7 @@ void PaintSafeBoard(Canvas& c) {
     }
     Well(c, b.At(328, 292, 448, 316), kField);  // the entered digits
     for (int d = 0; d < 10; ++d) {
-        SmallKey(c, b.At(311 + 14 * d, 330, 323 + 14 * d, 342), d);
+        LegibleKey(c, b.At(311 + 14 * d, 330, 323 + 14 * d, 342), d);
     }
     TextCentered(c, b.At(282, 350, 474, 370), "Five digits, then OK", kText);
 }

@@ -100,8 +100,8 @@ void PlayLevel5(Player& p) {
     ASSERT_NE(game->target, nullptr);
     ASSERT_EQ(game->target->GetType(), TypeLever);
     ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
-    auto* pit = dynamic_cast<CGravelPit*>(game->GetActor(0, 14));
-    ASSERT_NE(pit, nullptr) << "the set-up's pit follows the room's 14 file actors";
+    auto* pit = dynamic_cast<CGravelPit*>(game->GetActor(0, 15));
+    ASSERT_NE(pit, nullptr) << "the set-up's pit follows the room's 15 file actors";
     EXPECT_EQ(pit->IsCovered(), 0);
     ASSERT_TRUE(StepUntil(h, 200, [&] { return pit->IsCovered() == 1 && pit->GetChuteState() == 0; }));
     EXPECT_GE(h.CountPlays("gravelfall.wav"), 1);

@@ -15,8 +15,8 @@
 #include "platform/Surface16.h"
 #include "platform/Window.h"
 #include "support/Harness.h"
-#include "support/ScratchDir.h"
 #include "support/ScreenshotDir.h"
+#include "support/ScratchDir.h"
 #include "tools/Generator.h"
 #include "tools/Paint.h"
 

@@ -27,6 +27,9 @@ inline constexpr RECT kL5Ledge{0, 381, 604, 392};
 inline constexpr RECT kL5Walkway{440, 294, 567, 305};
 inline constexpr RECT kL5WalkwayEnd{428, 55, 440, 305};
 inline constexpr RECT kL5Shelf{0, 297, 127, 308};
+// Fills the corner right of the walkway's ladder down to the pocket's ladder,
+// so that nobody steps off the one onto the other's top.
+inline constexpr RECT kL5PocketPillar{599, 253, 640, 349};
 inline constexpr int kL5PocketLadderLeft = 605;
 inline constexpr int kL5WalkwayLadderLeft = 568;
 inline constexpr int kL5ShelfLadderLeft = 128;
@@ -43,6 +46,7 @@ inline constexpr const char* kL5BearingPicture = "lv_bearing.png";
 inline constexpr const char* kL5NotePicture = "l5_note.png";
 inline constexpr const char* kL5SmallNotePicture = "l5_safecode_min.jpg";
 inline constexpr const char* kL5BearingDoorPicture = "l5_hingedoor.png";
+inline constexpr const char* kL5LadderHooksPicture = "l5_ladderhooks.png";
 
 // The note's large picture is drawn with these digits; the rule holds them
 // to the safe's combination.
