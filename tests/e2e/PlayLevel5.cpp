@@ -122,7 +122,7 @@ void PlayLevel5(Player& p) {
     ASSERT_TRUE(WalkTo(p, gen::kL5WalkwayLadderLeft + 4));
     ASSERT_TRUE(Climb(p, kUp, gen::kL5Walkway.top - 31));
     // Both levers pulled close both switches.
-    auto* cube = dynamic_cast<CSwitchCube*>(game->GetActor(1, 20));
+    auto* cube = dynamic_cast<CSwitchCube*>(game->GetActor(1, 21));
     ASSERT_NE(cube, nullptr);
     for (int lever : {gen::kL5LeverBLeft, gen::kL5LeverALeft}) {
         ASSERT_TRUE(WalkTo(p, lever - 3));
@@ -169,7 +169,7 @@ void PlayLevel5(Player& p) {
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
 
     // The safe: the five digits, OK, and the bearing is carried.
-    auto* safe = dynamic_cast<CSafePuzzle*>(game->GetActor(1, 21));
+    auto* safe = dynamic_cast<CSafePuzzle*>(game->GetActor(1, 22));
     ASSERT_NE(safe, nullptr);
     ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return game->target == safe; }));
     h.Step(3);
@@ -188,7 +188,7 @@ void PlayLevel5(Player& p) {
     // Down again and to the cube puzzle: the nine cubes in order open the door.
     ASSERT_TRUE(WalkTo(p, gen::kL5ShelfLadderLeft + 5));
     ASSERT_TRUE(p.Hold(kDown, 300, [&] { return HeroBox(h).bottom == gen::kL5Ledge.top - 1 && OnFeet(h); }));
-    auto* cubes = dynamic_cast<CCubePuzzle*>(game->GetActor(1, 19));
+    auto* cubes = dynamic_cast<CCubePuzzle*>(game->GetActor(1, 20));
     ASSERT_NE(cubes, nullptr);
     ASSERT_TRUE(WalkTo(p, 278));
     h.Step(3);

@@ -181,6 +181,10 @@ LevelDesign BuildLevel5() {
     bearing->SetHidden(1);
     b.Add(std::move(bearing));
     b.Add(MakeTeleporter(Standing(20, kL5Ledge.top - 1, 40, 40), 0, 0));                                   // 19: the exit
+    // 20: the box the cubes go in, where the set-up's cube puzzle stands.
+    auto box = MakeVine(CCubePuzzle::kPuzzleRect, 0);
+    box->SetImageName(kL5CubeBoxPicture);
+    b.Add(std::move(box));
     const int cube = SetupNumber(5, 1, static_cast<int>(b.actors.size()), TypeSwitchCube);
     switchA->AddLink(2, cube);
     switchB->AddLink(2, cube);

@@ -47,6 +47,7 @@ inline constexpr const char* kL5NotePicture = "l5_note.png";
 inline constexpr const char* kL5SmallNotePicture = "l5_safecode_min.jpg";
 inline constexpr const char* kL5BearingDoorPicture = "l5_hingedoor.png";
 inline constexpr const char* kL5LadderHooksPicture = "l5_ladderhooks.png";
+inline constexpr const char* kL5CubeBoxPicture = "l5_cubebox.png";
 
 // The note's large picture is drawn with these digits; the rule holds them
 // to the safe's combination.
