@@ -62,7 +62,10 @@ int CGraphicsEngine::ToggleFullscreen() {
 }
 
 int CGraphicsEngine::Present() {
-    if (display && backBuffer) display->Present(*backBuffer);
+    if (display && backBuffer) {
+        rows.Before(*backBuffer);
+        display->PresentRows(*backBuffer, rows.TakeChanged());
+    }
     return 1;
 }
 
@@ -71,21 +74,31 @@ int CGraphicsEngine::PaceFrame() {
     return 1;
 }
 
+void CGraphicsEngine::FillBackBuffer(uint16_t value) {
+    rows.Before(*backBuffer);
+    const CBackBufferRows::Copy fill{0, value, RECT{}, backBuffer->Bounds()};
+    for (const plat::RowBand& band : rows.Cover(fill, 0, backBuffer->Height())) {
+        const RECT part{0, band.top, backBuffer->Width(), band.bottom};
+        backBuffer->Fill(&part, value);
+    }
+    rows.After(*backBuffer);
+}
+
 int CGraphicsEngine::ClearBackBuffer(uint32_t value) {
     if (!backBuffer) return 0;
-    backBuffer->Fill(nullptr, static_cast<uint16_t>(value));
+    FillBackBuffer(static_cast<uint16_t>(value));
     return 1;
 }
 
 int CGraphicsEngine::ClearScreen() {
     if (display) display->Clear();
-    if (backBuffer) backBuffer->Fill(nullptr, 0);
+    if (backBuffer) FillBackBuffer(0);
     return 1;
 }
 
 int CGraphicsEngine::Shutdown() {
     if (!display && !backBuffer) return 1;
-    images.RemoveAll();
+    RemoveAllRecords();
     backBuffer.reset();
     display.reset();
     return 1;
@@ -113,6 +126,25 @@ void CGraphicsEngine::BlitImage(plat::Surface16& target, const RECT* dst, CImage
     }
 }
 
+void CGraphicsEngine::DrawOnBackBuffer(CImageSurface& record, const RECT* src, const RECT* dst, int keyed) {
+    const plat::Surface16* surface = record.GetSurface();
+    RECT visible;
+    if (surface == nullptr || !plat::BltTarget(*backBuffer, dst, *surface, src, &visible)) return;
+    rows.Before(*backBuffer);
+    if (keyed && record.IsKeyed()) {
+        BlitImage(*backBuffer, dst, record, src, keyed);
+        rows.Touch(visible.top, visible.bottom);
+    } else {
+        const CBackBufferRows::Copy copy{surface->Serial(), surface->Writes(), src ? *src : surface->Bounds(),
+                                         dst ? *dst : backBuffer->Bounds()};
+        for (const plat::RowBand& band : rows.Cover(copy, visible.top, visible.bottom)) {
+            const RECT part{visible.left, band.top, visible.right, band.bottom};
+            plat::Blt(*backBuffer, dst, *surface, src, nullptr, &part);
+        }
+    }
+    rows.After(*backBuffer);
+}
+
 int CGraphicsEngine::DrawImage(int id, const RECT* src, const RECT* dst, int keyed) {
     CImageSurface* record = FindImage(id);
     if (record == nullptr) {
@@ -120,7 +152,7 @@ int CGraphicsEngine::DrawImage(int id, const RECT* src, const RECT* dst, int key
         ShowError("Can't find surface.");
         return 0;
     }
-    if (backBuffer) BlitImage(*backBuffer, dst, *record, src, keyed);
+    if (backBuffer) DrawOnBackBuffer(*record, src, dst, keyed);
     return 1;
 }
 
@@ -135,7 +167,13 @@ int CGraphicsEngine::DrawTextOn(std::string_view text, int x, int y, int target,
         surface = record ? record->GetSurface() : nullptr;
     }
     if (surface == nullptr || with == nullptr) return 0;
+    const bool onBack = surface == backBuffer.get();
+    if (onBack) rows.Before(*surface);
     with->Draw(*surface, x, y, text, textColor);
+    if (onBack) {
+        rows.Touch(y + with->InkTop(), y + with->InkBottom());
+        rows.After(*surface);
+    }
     return 1;
 }
 

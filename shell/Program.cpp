@@ -6,6 +6,7 @@
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
 #include "platform/DirectoryLock.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "shell/Game.h"
@@ -83,6 +84,9 @@ int CProgram::Start() {
     bool otherCopy = false;
     lock = plat::DirectoryLock::TryLock(game->programDir.empty() ? "." : game->programDir, &otherCopy);
     if (lock == nullptr && otherCopy) return StartFailed("Mopsel is already running from this directory.");
+    // What a save or settings write cut short by a kill left beside its file;
+    // with the directory ours, no running copy is writing it.
+    if (lock != nullptr) plat::RemoveStaleTemporaries(game->programDir.empty() ? "." : game->programDir);
 
     if (!game->InitGraphics()) return StartFailed("Graphics Engine initialization failed.");
     if (!game->InitInput()) return StartFailed("Input Engine initialization failed.");

@@ -20,6 +20,7 @@
 #include "sound/SoundEngine.h"
 #include "world/Hero.h"
 #include "world/SaveFactory.h"
+#include "world/SharedPictures.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ int ReadSave(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEngine* g
     if (heroTag != TypeHero) return Damaged();
     out.hero->SetSoundEnabled(game.soundEnabled);
     if (!out.hero->Serialize(in, 0, gfx, snd)) return 0;
+    // The hero's own picture is his; no other record may name the game's.
+    in.RefusePictures(IsSharedPictureName);
     // Nothing downstream expects energy the play never gives.
     const float energy = out.hero->GetEnergy();
     if (!(energy >= 0.0f && energy <= kFullEnergy)) return Damaged();
@@ -167,6 +170,7 @@ int ReadSaveFile(const std::string& path, SaveContents& out, CGame& game, CGraph
     CRecordFile in(file);
     const int read = ReadSave(in, out, game, gfx, snd);
     const bool closed = file.Close();
+    if (!in.RefusedPicture().empty()) CGame::ReportError(SharedPictureRefusal(path, in.RefusedPicture()).c_str());
     return read && closed ? 1 : 0;
 }
 
@@ -232,7 +236,7 @@ int CGame::SaveGame() {
         file.Abandon();
         return 0;
     }
-    if (!file.Commit()) return 0;
+    if (!file.Commit(plat::Durability::OnDisk)) return 0;
     // The slot's label shows the game's own clock.
     if (instance != nullptr) plat::SetWriteTime(path, instance->GetClock().WallTime());
     return 1;
@@ -244,10 +248,12 @@ int CGame::LoadGame() {
     // A damaged file is refused before anything of the running game goes.
     if (!CheckSaveFile(path, *this)) return 0;
 
-    if (!ShowLoadingPicture()) {
+    const LoadingPicture picture = ShowLoadingPicture();
+    if (picture == LoadingPicture::Missing) {
         quitRequested = 1;
         return 0;
     }
+    if (picture == LoadingPicture::NotDrawn) return 0;
     ReleaseLevel();
     if (hero == nullptr) {
         hero = new (std::nothrow) CHero([this] { return instance->Random(); });
@@ -284,7 +290,13 @@ int CGame::LoadGame() {
     }
     // The level file brings the backgrounds and walls; its rooms must hold
     // the room the hero stands in.
-    if (restored) restored = LoadLevel(level, 1) && currentRoom < roomCount ? 1 : 0;
+    if (restored) {
+        restored = LoadLevel(level, 1) && currentRoom < roomCount ? 1 : 0;
+        if (!restored) {
+            const std::string file = LevelFilePath(level);
+            ReportError(("The saved game's level file " + file.substr(file.rfind('/') + 1) + " cannot be loaded.").c_str());
+        }
+    }
     // Nothing of a half-restored game is left to play.
     if (!restored) ReleaseLevel();
     return restored;

@@ -19,7 +19,7 @@ namespace {
 using namespace e2e;
 
 // Levels still to be mended: their runs are printed, not held to the measure.
-const std::set<int> kHumanRoadExceptions = {2, 3, 4};
+const std::set<int> kHumanRoadExceptions = {2, 3};
 
 constexpr int kDefaultSeeds = 8;
 constexpr float kMedianEnergyAtLeast = 40.0f;
