@@ -127,7 +127,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
         if (!p.WalkTo(lever - 3) || !p.WaitFor([&] { return Target(p, TypeLever); }, 30) || !p.ChooseAction(0))
             return RoadFailed(p, why, "a walkway lever not pulled");
     }
-    if (!p.WalkTo(gen::kL5Walkway.left + 10) || SlotOf(p, "Puzzle Cube 6") < 0)
+    if (!p.WalkTo(gen::kL5Cube6Left) || SlotOf(p, "Puzzle Cube 6") < 0)
         return RoadFailed(p, why, "cube 6 not taken");
     // Down both ladders to the gun, and fire.
     if (!p.WalkTo(OnLadder(gen::kL5WalkwayLadderLeft)) || !p.ClimbAllTheWay(kDown) ||

@@ -66,7 +66,8 @@ TEST(Level5Screenshots, RoomsSignsNoteAndCloseUps) {
 
     for (int room = 0; room < g.roomCount; ++room) {
         g.currentRoom = room;
-        PlaceHero(*g.hero, 40.0f, static_cast<float>(gen::kHeroOnFloorY));
+        // Where he comes into the room: the start, or the pad's arrival.
+        PlaceHero(*g.hero, room == 0 ? 40.0f : 595.0f, static_cast<float>(gen::kHeroOnFloorY));
         h.Step(3);
         ASSERT_TRUE(h.WriteScreenshot(dir + "level5_room" + std::to_string(room + 1) + ".png"));
         // Each sign's text as the text box shows it.

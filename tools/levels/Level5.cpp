@@ -115,6 +115,14 @@ LevelDesign BuildLevel5() {
     auto hooks = MakeVine(CLadderSpot::kSpot, 0);
     hooks->SetImageName(kL5LadderHooksPicture);
     a.Add(std::move(hooks));
+    a.Add(MakeDestination(kL5ReturnLeft, kL5Top.top - 43));  // 16: the way back from room 2 ends here
+    // 17: a save before the hole, where the way back arrives.
+    auto save1 = std::make_unique<CSavePoint>();
+    save1->SetRect(kL5TopSavePoint.left, kL5TopSavePoint.top, kL5TopSavePoint.right, kL5TopSavePoint.bottom);
+    save1->SetPosition(static_cast<float>(kL5TopSavePoint.left), static_cast<float>(kL5TopSavePoint.top));
+    save1->SetMenuIndex(7);
+    save1->SetOneShot(0);
+    a.Add(std::move(save1));
     // The lever runs the chute of the set-up's gravel pit.
     chute->AddLink(1, SetupNumber(5, 0, static_cast<int>(a.actors.size()), TypePit));
     level.rooms.push_back(std::move(a));
@@ -140,7 +148,7 @@ LevelDesign BuildLevel5() {
     CLever* switchB = leverB.get();
     b.Add(std::move(leverA));
     b.Add(std::move(leverB));
-    b.Add(Cube(6, 455, kL5Walkway.top));                                                                   // 7
+    b.Add(Cube(6, kL5Cube6Left, kL5Walkway.top));                                                          // 7
     b.Add(Cube(7, 420, kFloorTop));                                                                        // 8
     b.Add(MakeItem("Hamburger", "A hamburger.", R(478, kL5Ledge.top - 18, 496, kL5Ledge.top - 2),
                    FoodPicture("Hamburger")));                                                             // 9
@@ -185,6 +193,7 @@ LevelDesign BuildLevel5() {
     auto box = MakeVine(CCubePuzzle::kPuzzleRect, 0);
     box->SetImageName(kL5CubeBoxPicture);
     b.Add(std::move(box));
+    b.Add(MakeTeleporter(kL5BackPad, 1, 16));  // 21: back to room 1's top ledge, at the walkway's end
     const int cube = SetupNumber(5, 1, static_cast<int>(b.actors.size()), TypeSwitchCube);
     switchA->AddLink(2, cube);
     switchB->AddLink(2, cube);
