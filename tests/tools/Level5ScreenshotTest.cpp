@@ -4,7 +4,6 @@
 // the two close-ups as they open.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "actors/UsableActor.h"
@@ -16,21 +15,12 @@
 #include "objects/SafePuzzle.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
+#include "support/ScreenshotDir.h"
 #include "tools/levels/LevelDesign.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ScreenshotDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = (ec ? fs::current_path() : exe.parent_path()) / "screenshots";
-    fs::create_directories(dir, ec);
-    return dir.string() + "/";
-}
 
 template <class T>
 T* Find(CGame& g, int room) {
