@@ -123,6 +123,10 @@ LevelDesign BuildLevel5() {
     save1->SetMenuIndex(7);
     save1->SetOneShot(0);
     a.Add(std::move(save1));
+    // The road jumps from the landing up onto the top ledge, from where the
+    // end of the middle ledge stops him.
+    level.road.jumps.push_back(RoadJump{1, kL5LandingTakeOff, kL5Landing.top - 31, 1, kL5Top.left - 16,
+                                        kL5ChuteLeverLeft - 17, kL5Top.top - 31, "the step up to the top ledge"});
     // The lever runs the chute of the set-up's gravel pit.
     chute->AddLink(1, SetupNumber(5, 0, static_cast<int>(a.actors.size()), TypePit));
     level.rooms.push_back(std::move(a));

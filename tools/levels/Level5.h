@@ -15,6 +15,8 @@ inline constexpr int kL5LadderLeft = 200;
 inline constexpr RECT kL5Middle{231, 294, 420, 305};
 inline constexpr RECT kL5MiddleEnd{420, 237, 430, 305};
 inline constexpr RECT kL5Landing{358, 243, 420, 254};
+// Where the road takes off from the landing for the top ledge.
+inline constexpr int kL5LandingTakeOff = 395;
 inline constexpr RECT kL5SpotCeiling{319, 202, 361, 211};
 inline constexpr RECT kL5Top{421, 225, 526, 236};
 inline constexpr RECT kL5TopEnd{579, 225, 640, 236};
