@@ -1,5 +1,6 @@
-// Level 5's ladder spot: wherever the hero stands to set the ladder up, Up
-// then takes the ladder when half his width or more is over it.
+// Level 5's ladders as a player meets them: wherever the hero stands to set
+// the ladder up, Up then takes it when half his width or more is over it;
+// from the top of a ladder no step leads onto another ladder's top.
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -50,6 +51,42 @@ TEST(LevelFiveLadder, TheLadderSetUpIsTakenWithHalfHisWidthOverIt) {
         EXPECT_EQ(StateOfHero(h) == HeroOnLadder, c.climbs);
         EXPECT_EQ(HeroBox(h).top < standingTop, c.climbs) << "top " << HeroBox(h).top;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace e2e;
+
+// At the top of the walkway's ladder, Right does not carry him off it onto
+// the top of the pocket's ladder beside it, where Down would do nothing:
+// the corner is filled, and Down still takes him down the ladder he is on.
+TEST(LevelFiveLadder, NoStepFromTheWalkwaysLadderOntoThePocketsTop) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    ASSERT_TRUE(StartAtLevel(h, 5));
+    CGame& game = h.Game();
+    game.currentRoom = 1;
+    const int ladderLeft = gen::kL5WalkwayLadderLeft;
+    PlaceHero(*game.hero, static_cast<float>(ladderLeft + 6), static_cast<float>(gen::kL5Ledge.top - 31));
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return OnFeet(h); }));
+    h.PressKey(kUp);
+    ASSERT_TRUE(StepUntil(h, 400, [&] { return HeroBox(h).top == gen::kL5Walkway.top - 31; }));
+    h.Step(10);
+    h.ReleaseKey(kUp);
+    ASSERT_EQ(StateOfHero(h), HeroOnLadder);
+    h.PressKey(kRight);
+    h.Step(90);
+    h.ReleaseKey(kRight);
+    h.Step(60);
+    EXPECT_LE(HeroBox(h).right, gen::kL5PocketPillar.left - 1) << "he went past the walkway's ladder";
+    EXPECT_LT(HeroBox(h).bottom, gen::kL5Ledge.top) << "he fell off the ladder";
+    h.PressKey(kDown);
+    h.Step(30);
+    h.ReleaseKey(kDown);
+    EXPECT_EQ(StateOfHero(h), HeroOnLadder);
+    EXPECT_GT(HeroBox(h).top, gen::kL5Walkway.top - 31);
 }
 
 }  // namespace
