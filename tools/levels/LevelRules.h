@@ -48,16 +48,10 @@ struct LevelRuleException {
 // The rules each level still breaks. A level's mend removes its entries; a
 // test fails when a level listed here keeps the rule after all.
 inline constexpr LevelRuleException kLevelRuleExceptions[] = {
-    {2, LevelRule::NoSoftLock},             // no way back to room 1: Trophy 1, the wrench, the valve
-    {2, LevelRule::SaveBeforeHardStretch},  // room 1's mine and thorns, no save point
-    {2, LevelRule::HazardWhereDrawn},       // the crab and the weight hurt 3 px past their drawing
     {3, LevelRule::NoSoftLock},             // no way back to the yard: its parts, lamp and lever
     {3, LevelRule::UsableDrawn},            // room 3's Puzzle Part 6 is not seen where it lies
     {3, LevelRule::MoversCarry},            // the yard's lift and the workshop's platform not on the road
     {4, LevelRule::HazardWhereDrawn},       // the spider hurts 5 px above its body
-    {5, LevelRule::NoSoftLock},             // no way back to room 1: the ladder, cubes, glass, lever
-    {5, LevelRule::SaveBeforeHardStretch},  // room 1's gravel pit, no save point
-    {5, LevelRule::UsableDrawn},            // the cube puzzle's board in room 2 is not drawn
 };
 
 bool IsExcepted(int level, LevelRule rule);
