@@ -13,6 +13,7 @@
 #include "objects/Shuttle.h"
 #include "objects/Teleporter.h"
 #include "tools/levels/LevelParts.h"
+#include "tools/Paint.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelRules.h"
 
@@ -204,6 +205,28 @@ TEST(LevelRules, OnlyLevelsTwoToFiveAreExcepted) {
     }
     for (int n = 1; n <= gen::kLevelCount; ++n)
         EXPECT_TRUE(gen::CheckLevel(gen::BuildLevel(n), e2e::GameCatalogue()).empty()) << n;
+}
+
+}  // namespace
+
+namespace {
+
+// Every text painted centred into a picture (signs, close-up lines, banners,
+// the screens' words) keeps its pixels inside its box; one that does not is
+// noted, and the generator refuses it.
+TEST(LevelRules, PaintedTextsKeepToTheirBoxes) {
+    gen::TakeTextOverflows();
+    for (const gen::PictureEntry& e : e2e::GameCatalogue().Pictures()) {
+        gen::RenderPicture(e);
+        const std::vector<std::string> overflows = gen::TakeTextOverflows();
+        EXPECT_TRUE(overflows.empty()) << e.name << ":" << Joined(overflows);
+    }
+    gen::Canvas c(120, 40);
+    gen::TextCentered(c, gen::Rect(10, 10, 110, 30), "Fits", gen::kBlack);
+    EXPECT_TRUE(gen::TakeTextOverflows().empty());
+    gen::TextCentered(c, gen::Rect(10, 10, 110, 30), "Much too long for this box", gen::kBlack);
+    gen::OutlinedTextCentered(c, gen::Rect(10, 10, 110, 20), "Low", gen::kBlack);
+    EXPECT_EQ(gen::TakeTextOverflows().size(), 2u);
 }
 
 }  // namespace

@@ -404,11 +404,16 @@ private:
         RECT box{r.right, r.bottom, r.left, r.top};
         *count = 0;
         const Drawing* d = DrawnByBackground(a.GetType()) ? nullptr : DrawingOf(a.GetImageName(), a.GetType());
+        // An item's picture keeps its shape inside the rectangle.
+        const PictureEntry* picture = catalogue_.FindPicture(a.GetImageName());
+        const RECT into = a.GetType() == TypePickupItem && picture != nullptr
+                              ? CPickupItem::FitRect(r, picture->width, picture->height)
+                              : r;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 bool shown = false;
                 if (d != nullptr) {
-                    for (int k = 0; k < d->CellCount() && !shown; ++k) shown = d->DrawnAt(k, r, x, y);
+                    for (int k = 0; k < d->CellCount() && !shown; ++k) shown = d->DrawnAt(k, into, x, y);
                 } else {
                     shown = room.Shows(x, y);
                 }
