@@ -108,7 +108,9 @@ GraphicsCases::GraphicsCases() : data(std::make_unique<Data>()) {
     d.frameTo.assign(d.frameFrom.size(), 0);
 
     // The composed frame: a room, 30 keyed sprites, the status bar and three
-    // lines of text, presented on the headless display.
+    // lines of text, presented on the headless display. As in the game, the
+    // engine redraws only the room's rows that sprites or text covered, and
+    // presents only the rows that changed.
     CGraphicsEngine& g = d.engine.engine;
     g.SetFont(plat::Font::CreateDefault());
     plat::Picture room(640, 442), ball(kSprite, kSprite, plat::Argb(255, 255, 255)), bar(640, 38, 0xFF303040u);

@@ -62,7 +62,10 @@ int CGraphicsEngine::ToggleFullscreen() {
 }
 
 int CGraphicsEngine::Present() {
-    if (display && backBuffer) display->Present(*backBuffer);
+    if (display && backBuffer) {
+        rows.Before(*backBuffer);
+        display->PresentRows(*backBuffer, rows.TakeChanged());
+    }
     return 1;
 }
 
@@ -71,21 +74,28 @@ int CGraphicsEngine::PaceFrame() {
     return 1;
 }
 
+void CGraphicsEngine::FillBackBuffer(uint16_t value) {
+    rows.Before(*backBuffer);
+    const CBackBufferRows::Copy fill{0, value, RECT{}, backBuffer->Bounds()};
+    for (const RECT& part : rows.Cover(fill, backBuffer->Bounds())) backBuffer->Fill(&part, value);
+    rows.After(*backBuffer);
+}
+
 int CGraphicsEngine::ClearBackBuffer(uint32_t value) {
     if (!backBuffer) return 0;
-    backBuffer->Fill(nullptr, static_cast<uint16_t>(value));
+    FillBackBuffer(static_cast<uint16_t>(value));
     return 1;
 }
 
 int CGraphicsEngine::ClearScreen() {
     if (display) display->Clear();
-    if (backBuffer) backBuffer->Fill(nullptr, 0);
+    if (backBuffer) FillBackBuffer(0);
     return 1;
 }
 
 int CGraphicsEngine::Shutdown() {
     if (!display && !backBuffer) return 1;
-    images.RemoveAll();
+    RemoveAllRecords();
     backBuffer.reset();
     display.reset();
     return 1;
@@ -101,16 +111,45 @@ void CGraphicsEngine::ShowError(const char* text) const {
 }
 
 void CGraphicsEngine::BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src,
-                                int keyed) {
+                                int keyed, const RECT* clip) {
     if (record.GetSurface() == nullptr) return;
     // Nothing drawn (a bad rectangle, or all of it off screen) is no failure.
+    uint16_t key = 0;
+    const bool withKey = keyed && record.IsKeyed();
+    const plat::Surface16& source = withKey ? *record.KeyedSource(&key) : *record.GetSurface();
+    const uint16_t* const k = withKey ? &key : nullptr;
+    RECT visible;
+    if (!plat::BltTarget(target, dst, source, src, &visible)) return;
+    const RECT s = src ? *src : source.Bounds();
+    const RECT d = dst ? *dst : target.Bounds();
+    const int64_t w = static_cast<int64_t>(d.right) - d.left, h = static_cast<int64_t>(d.bottom) - d.top;
+    if ((w != s.right - s.left || h != s.bottom - s.top) && w <= plat::kMaxPictureSide && h <= plat::kMaxPictureSide) {
+        if (const plat::Surface16* copy = record.Stretched(source, s, static_cast<int>(w), static_cast<int>(h))) {
+            plat::Blt(target, &d, *copy, nullptr, k, clip);
+            return;
+        }
+    }
+    plat::Blt(target, &d, source, &s, k, clip);
+}
+
+void CGraphicsEngine::DrawOnBackBuffer(CImageSurface& record, const RECT* src, const RECT* dst, int keyed) {
+    const plat::Surface16* surface = record.GetSurface();
+    RECT visible;
+    if (surface == nullptr || !plat::BltTarget(*backBuffer, dst, *surface, src, &visible)) return;
+    rows.Before(*backBuffer);
+    const CBackBufferRows::Copy copy{surface->Serial(), surface->Writes(), src ? *src : surface->Bounds(),
+                                     dst ? *dst : backBuffer->Bounds()};
     if (keyed && record.IsKeyed()) {
         uint16_t key = 0;
         const plat::Surface16* source = record.KeyedSource(&key);
-        plat::Blt(target, dst, *source, src, &key);
+        BlitImage(*backBuffer, dst, record, src, keyed);
+        // What the keyed copy drew: a range key's copy is made anew each time.
+        const uint64_t what = CBackBufferRows::Mix(CBackBufferRows::HashOf(copy), (uint64_t{key} << 1) | 1);
+        rows.Touch(visible, source == surface ? what : CBackBufferRows::Mix(what, source->Writes() ^ source->Serial()));
     } else {
-        plat::Blt(target, dst, *record.GetSurface(), src, nullptr);
+        for (const RECT& part : rows.Cover(copy, visible)) BlitImage(*backBuffer, dst, record, src, 0, &part);
     }
+    rows.After(*backBuffer);
 }
 
 int CGraphicsEngine::DrawImage(int id, const RECT* src, const RECT* dst, int keyed) {
@@ -120,7 +159,7 @@ int CGraphicsEngine::DrawImage(int id, const RECT* src, const RECT* dst, int key
         ShowError("Can't find surface.");
         return 0;
     }
-    if (backBuffer) BlitImage(*backBuffer, dst, *record, src, keyed);
+    if (backBuffer) DrawOnBackBuffer(*record, src, dst, keyed);
     return 1;
 }
 
@@ -135,7 +174,20 @@ int CGraphicsEngine::DrawTextOn(std::string_view text, int x, int y, int target,
         surface = record ? record->GetSurface() : nullptr;
     }
     if (surface == nullptr || with == nullptr) return 0;
+    const bool onBack = surface == backBuffer.get();
+    if (onBack) rows.Before(*surface);
     with->Draw(*surface, x, y, text, textColor);
+    if (onBack) {
+        // The font by its address and what tells fonts apart besides.
+        uint64_t what = CBackBufferRows::Mix(reinterpret_cast<uintptr_t>(with), textColor);
+        what = CBackBufferRows::Mix(what, (static_cast<uint64_t>(with->LineHeight()) << 40) ^
+                                              (static_cast<uint64_t>(with->InkBottom() - with->InkTop()) << 20) ^
+                                              static_cast<uint64_t>(with->Extent(text).cx));
+        what = CBackBufferRows::Mix(what, (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y));
+        for (unsigned char c : text) what = CBackBufferRows::Mix(what, c);
+        rows.Touch(RECT{0, y + with->InkTop(), surface->Width(), y + with->InkBottom()}, what);
+        rows.After(*surface);
+    }
     return 1;
 }
 

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/LinkedList.h"
 #include "core/PackFile.h"
+#include "graphics/BackBufferRows.h"
 #include "graphics/ImageSurface.h"
 #include "platform/Types.h"
 
@@ -114,19 +116,29 @@ public:
     void SetFont(std::unique_ptr<plat::Font> newFont);
 
 private:
-    int NextId() const;
+    // Appends record to the table under the next id and answers the id;
+    // InvalidId (the record freed) when the table cannot grow.
+    int AddRecord(std::unique_ptr<CImageSurface> record);
+    void RemoveAllRecords();
     void ShowError(const char* text) const;
     // Loads name into record through the cache; false leaves no trace in the table.
     bool LoadThroughCache(CImageSurface& record, const std::string& name, int angle, bool rotated);
     bool Decode(CImageSurface& record, const std::string& path, int angle, bool rotated);
-    // A keyed or plain copy of record into target.
-    static void BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src, int keyed);
+    // A keyed or plain copy of record into target (only its part inside
+    // clip, when given).
+    static void BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src, int keyed,
+                          const RECT* clip = nullptr);
+    // BlitImage into the back buffer, skipping rows that already hold an
+    // opaque copy's pixels.
+    void DrawOnBackBuffer(CImageSurface& record, const RECT* src, const RECT* dst, int keyed);
+    void FillBackBuffer(uint16_t value);
     int DrawTextOn(std::string_view text, int x, int y, int target, const plat::Font* with);
 
     CPackFile imagePack;
     plat::Platform* host = nullptr;
     std::unique_ptr<plat::Display> display;     // stands where the primary surface stood
     std::unique_ptr<plat::Surface16> backBuffer;
+    CBackBufferRows rows;  // what the back buffer's rows hold
     plat::Window* window = nullptr;
     int fullscreen = 0;
     int bitsPerPixel = 0;
@@ -136,6 +148,10 @@ private:
     RECT presentRect{};
     RECT backBufferRect{};
     CLinkedList<CImageSurface> images;
+    // The same records by id, for lookups that do not walk the table: null
+    // where no record has the id, never null at the end, so its size is the
+    // next id.
+    std::vector<CImageSurface*> byId;
     std::string cacheDir;
     std::string programDir;
     COLORREF textColor = 0;

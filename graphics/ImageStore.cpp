@@ -2,6 +2,7 @@
 // name, ids, release, sizes and colour keys.
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "graphics/GraphicsEngine.h"
 #include "platform/Files.h"
@@ -21,22 +22,30 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int CGraphicsEngine::NextId() const {
-    int highest = -1;
-    for (const CImageSurface* record : images)
-        if (record != nullptr && record->GetId() > highest) highest = record->GetId();
-    return highest + 1;
+int CGraphicsEngine::AddRecord(std::unique_ptr<CImageSurface> record) {
+    // One more than the highest id in the table: byId ends at that id.
+    const int id = static_cast<int>(byId.size());
+    try {
+        byId.push_back(record.get());
+    } catch (const std::bad_alloc&) {
+        return InvalidId;
+    }
+    if (!images.Add(record.get())) {
+        byId.pop_back();
+        return InvalidId;
+    }
+    record.release()->SetId(id);
+    return id;
+}
+
+void CGraphicsEngine::RemoveAllRecords() {
+    images.RemoveAll();
+    byId.clear();
 }
 
 CImageSurface* CGraphicsEngine::FindImage(int id) const {
-    for (CImageSurface* record : images) {
-        if (record == nullptr) {
-            ShowError("pSurface == NULL");
-            return nullptr;
-        }
-        if (record->GetId() == id) return record;
-    }
-    return nullptr;
+    if (id < 0 || static_cast<size_t>(id) >= byId.size()) return nullptr;
+    return byId[static_cast<size_t>(id)];
 }
 
 CImageSurface* CGraphicsEngine::FindImageByName(const std::string& name) const {
@@ -95,11 +104,7 @@ int CGraphicsEngine::LoadImage(const char* directory, const std::string& name) {
         lastError = "Can't load " + name + ".";
         return InvalidId;
     }
-    const int id = NextId();
-    if (!images.Add(record.get())) return InvalidId;
-    CImageSurface* added = record.release();
-    added->SetId(id);
-    return id;
+    return AddRecord(std::move(record));
 }
 
 int CGraphicsEngine::LoadImageRotated(const char* directory, const std::string& name, int angle) {
@@ -113,32 +118,31 @@ int CGraphicsEngine::LoadImageRotated(const char* directory, const std::string& 
         return InvalidId;
     }
     record->SetName(name);
-    const int id = NextId();
-    if (!images.Add(record.get())) return InvalidId;
-    record.release()->SetId(id);
-    return id;
+    return AddRecord(std::move(record));
 }
 
 int CGraphicsEngine::CreateBlankImage(int w, int h) {
     std::unique_ptr<CImageSurface> record(new (std::nothrow) CImageSurface);
     if (!record || !record->Create(w, h)) return InvalidId;
-    const int id = NextId();
-    if (!images.Add(record.get())) return InvalidId;
-    record.release()->SetId(id);
-    return id;
+    return AddRecord(std::move(record));
 }
 
 int CGraphicsEngine::FreeImage(int id) {
+    const CImageSurface* target = FindImage(id);
+    if (target == nullptr) return 0;
     int index = 0;
-    for (CImageSurface* record : images) {
-        if (record != nullptr && record->GetId() == id) return images.RemoveAt(index);
+    for (const CImageSurface* record : images) {
+        if (record == target) break;
         ++index;
     }
-    return 0;
+    if (!images.RemoveAt(index)) return 0;
+    byId[static_cast<size_t>(id)] = nullptr;
+    while (!byId.empty() && byId.back() == nullptr) byId.pop_back();
+    return 1;
 }
 
 int CGraphicsEngine::FreeAllImages() {
-    images.RemoveAll();
+    RemoveAllRecords();
     return 1;
 }
 

@@ -154,14 +154,32 @@ __attribute__((noinline)) void Stretch(Surface16& dst, const RECT& d, const RECT
 
 }  // namespace
 
-bool Blt(Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* srcRect, const uint16_t* key) {
+namespace {
+
+// The visible part of the destination, or false.
+inline bool Visible(const Surface16& dst, const RECT& d, const Surface16& src, const RECT& s, RECT* v) {
+    if (!Valid(s) || !Inside(s, src.Width(), src.Height()) || !Valid(d)) return false;
+    *v = RECT{std::max(d.left, 0), std::max(d.top, 0), std::min(d.right, dst.Width()), std::min(d.bottom, dst.Height())};
+    return Valid(*v);
+}
+
+}  // namespace
+
+bool BltTarget(const Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* srcRect, RECT* visible) {
+    return Visible(dst, dstRect ? *dstRect : dst.Bounds(), src, srcRect ? *srcRect : src.Bounds(), visible);
+}
+
+bool Blt(Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* srcRect, const uint16_t* key,
+         const RECT* clip) {
     const RECT s = srcRect ? *srcRect : src.Bounds();
     const RECT d = dstRect ? *dstRect : dst.Bounds();
-    if (!Valid(s) || !Inside(s, src.Width(), src.Height()) || !Valid(d)) return false;
-
-    // Visible part of the destination.
-    const RECT v{std::max(d.left, 0), std::max(d.top, 0), std::min(d.right, dst.Width()), std::min(d.bottom, dst.Height())};
-    if (!Valid(v)) return false;
+    RECT v;
+    if (!Visible(dst, d, src, s, &v)) return false;
+    if (clip) {
+        v = RECT{std::max(v.left, clip->left), std::max(v.top, clip->top), std::min(v.right, clip->right),
+                 std::min(v.bottom, clip->bottom)};
+        if (!Valid(v)) return false;
+    }
 
     if (static_cast<int64_t>(s.right) - s.left != static_cast<int64_t>(d.right) - d.left ||
         static_cast<int64_t>(s.bottom) - s.top != static_cast<int64_t>(d.bottom) - d.top) {

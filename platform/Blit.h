@@ -15,8 +15,12 @@ namespace plat {
 //
 // A source rectangle that is empty, inverted or not inside src, or an empty
 // or inverted destination, draws nothing; answers whether anything could be
-// drawn (false also when clipping left nothing).
+// drawn (false also when clipping left nothing). With clip, only the part of
+// dst inside it is drawn on, as if the rest lay off dst.
 bool Blt(Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* srcRect,
-         const uint16_t* key = nullptr);
+         const uint16_t* key = nullptr, const RECT* clip = nullptr);
+// The part of dst that Blt with these rectangles (and no clip) draws on;
+// false when it draws nothing.
+bool BltTarget(const Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* srcRect, RECT* visible);
 
 }  // namespace plat

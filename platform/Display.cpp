@@ -1,6 +1,9 @@
 #include "platform/Display.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/PictureEncode.h"
@@ -43,11 +46,27 @@ std::unique_ptr<HeadlessDisplay> HeadlessDisplay::Create(int width, int height) 
 bool HeadlessDisplay::Present(const Surface16& frame) {
     if (frame.Width() != screen->Width() || frame.Height() != screen->Height()) return false;
     screen->CopyFrom(frame);
+    shownSerial = frame.Serial();
     ++presents;
     return true;
 }
 
-void HeadlessDisplay::Clear() { screen->Fill(nullptr, 0); }
+bool HeadlessDisplay::PresentRows(const Surface16& frame, const std::vector<RowBand>& changed) {
+    if (frame.Serial() != shownSerial) return Present(frame);
+    const int w = screen->Width(), h = screen->Height();
+    for (const RowBand& band : changed) {
+        const int top = std::max(band.top, 0), bottom = std::min(band.bottom, h);
+        if (top < bottom)
+            std::memcpy(screen->Row(top), frame.Row(top), sizeof(uint16_t) * static_cast<size_t>(w) * (bottom - top));
+    }
+    ++presents;
+    return true;
+}
+
+void HeadlessDisplay::Clear() {
+    screen->Fill(nullptr, 0);
+    shownSerial = 0;
+}
 
 bool HeadlessDisplay::WritePng(const std::string& path) const { return SavePng(path, PictureFromSurface(*screen)); }
 

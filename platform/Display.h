@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/FrameDamage.h"
 #include "platform/Surface16.h"
 
 namespace plat {
@@ -27,6 +28,13 @@ public:
     // Shows frame, which must be Width() x Height(); false when it is not or
     // the backend could not show it. At most 60 frames a second.
     virtual bool Present(const Surface16& frame) = 0;
+    // Present, told that only the rows in changed (top to bottom, apart) can
+    // differ from what the same surface held when it was presented here
+    // last. Other frames, or a display that cannot use it, show all rows.
+    virtual bool PresentRows(const Surface16& frame, const std::vector<RowBand>& changed) {
+        (void)changed;
+        return Present(frame);
+    }
     // Turns the screen black.
     virtual void Clear() = 0;
     // Waits as long as a present would, showing nothing: frames that present
@@ -43,6 +51,8 @@ public:
     int Width() const override { return screen->Width(); }
     int Height() const override { return screen->Height(); }
     bool Present(const Surface16& frame) override;
+    // Copies only the changed rows when the screen shows frame's surface.
+    bool PresentRows(const Surface16& frame, const std::vector<RowBand>& changed) override;
     void Clear() override;
     // Never waits; counts.
     void WaitFrame() override { ++waits; }
@@ -58,6 +68,7 @@ private:
     explicit HeadlessDisplay(std::unique_ptr<Surface16> s) : screen(std::move(s)) {}
 
     std::unique_ptr<Surface16> screen;
+    uint64_t shownSerial = 0;  // the surface the screen shows, 0: none or cleared
     int presents = 0;
     int waits = 0;
 };

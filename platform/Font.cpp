@@ -145,7 +145,7 @@ std::unique_ptr<Font> Font::CreateFixed() {
             }
         }
     }
-    for (Glyph& g : font->glyphs) MakeMasks(g);
+    font->Finish();
     return font;
 }
 
@@ -202,7 +202,7 @@ std::unique_ptr<Font> Font::CreateFromFile(const std::string& path, int maxLineH
     for (int code = 128; code < 256; ++code)
         if (font->glyphs[static_cast<size_t>(code)].advance == 0 && code >= 160)
             font->glyphs[static_cast<size_t>(code)].advance = font->glyphs[' '].advance;
-    for (Glyph& g : font->glyphs) MakeMasks(g);
+    font->Finish();
     return font;
 }
 
@@ -240,6 +240,17 @@ void Font::MakeMasks(Glyph& g) {
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x)
             if (g.bits[static_cast<size_t>(y * g.width + x)]) g.masks[static_cast<size_t>((y * g.steps * 8) + x)] = 0xFFFF;
+}
+
+void Font::Finish() {
+    inkTop = 0;
+    inkBottom = 0;
+    for (Glyph& g : glyphs) {
+        MakeMasks(g);
+        if (g.width <= 0 || g.height <= 0) continue;
+        inkTop = std::min(inkTop, g.top);
+        inkBottom = std::max(inkBottom, g.top + g.height);
+    }
 }
 
 void Font::Draw(Surface16& target, int x, int y, std::string_view text, COLORREF colour) const {

@@ -31,6 +31,9 @@ public:
     // Width of the whole string and the line height.
     SIZE Extent(std::string_view text) const;
     int LineHeight() const { return lineHeight; }
+    // The rows, from the y text is drawn at, that any glyph may set: [InkTop, InkBottom).
+    int InkTop() const { return inkTop; }
+    int InkBottom() const { return inkBottom; }
     bool IsFixed() const { return fixed; }
 
     // Calls plot(x, y) for every set pixel of the text drawn at (x, y); the
@@ -61,6 +64,8 @@ private:
         std::vector<uint16_t> masks;
     };
     static void MakeMasks(Glyph& g);
+    // Masks for every glyph, and the rows they reach.
+    void Finish();
 
     Font() = default;
     template <class Plot>
@@ -68,6 +73,8 @@ private:
 
     std::array<Glyph, 256> glyphs{};
     int lineHeight = 16;
+    int inkTop = 0;
+    int inkBottom = 0;
     bool fixed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/FrameDamage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -83,7 +84,13 @@ uint64_t FrameDamage::RowHash(const uint16_t* row, int n, const uint64_t* keys) 
     return h ^ (h >> 32);
 }
 
-const std::vector<RowBand>& FrameDamage::Update(const Surface16& frame) {
+const std::vector<RowBand>& FrameDamage::Update(const Surface16& frame) { return Update(frame, nullptr); }
+
+const std::vector<RowBand>& FrameDamage::Update(const Surface16& frame, const std::vector<RowBand>& maybe) {
+    return Update(frame, &maybe);
+}
+
+const std::vector<RowBand>& FrameDamage::Update(const Surface16& frame, const std::vector<RowBand>* maybe) {
     bands.clear();
     const int w = frame.Width(), h = frame.Height();
     if (w != width || h != height) {
@@ -95,8 +102,22 @@ const std::vector<RowBand>& FrameDamage::Update(const Surface16& frame) {
         for (uint64_t& key : keys) key = SplitMix(state);
         known = false;
     }
-    for (int y = 0; y < h; ++y) {
-        const uint64_t hash = RowHash(frame.Row(y), w, keys.data());
+    // The hashes are of what the screen shows, whichever surface showed it;
+    // only the hint is about one surface.
+    if (maybe != nullptr && known && frame.Serial() == serial) {
+        for (const RowBand& band : *maybe) Look(frame, std::max(band.top, 0), std::min(band.bottom, h));
+    } else {
+        Look(frame, 0, h);
+    }
+    known = true;
+    serial = frame.Serial();
+    if (static_cast<int>(bands.size()) > kMaxBands) bands = {RowBand{bands.front().top, bands.back().bottom}};
+    return bands;
+}
+
+void FrameDamage::Look(const Surface16& frame, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        const uint64_t hash = RowHash(frame.Row(y), width, keys.data());
         if (known && hashes[static_cast<size_t>(y)] == hash) continue;
         hashes[static_cast<size_t>(y)] = hash;
         if (!bands.empty() && y - bands.back().bottom < kJoinGap) {
@@ -105,9 +126,6 @@ const std::vector<RowBand>& FrameDamage::Update(const Surface16& frame) {
             bands.push_back(RowBand{y, y + 1});
         }
     }
-    known = true;
-    if (static_cast<int>(bands.size()) > kMaxBands) bands = {RowBand{bands.front().top, bands.back().bottom}};
-    return bands;
 }
 
 }  // namespace plat

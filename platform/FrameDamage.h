@@ -36,6 +36,10 @@ public:
     // (every row when nothing is known, or the size changed), and keeps
     // frame as what the screen shows.
     const std::vector<RowBand>& Update(const Surface16& frame);
+    // Update, told that only the rows in maybe (top to bottom, apart) can
+    // have changed since the same surface was given last: only those are
+    // looked at. Another surface is looked at whole.
+    const std::vector<RowBand>& Update(const Surface16& frame, const std::vector<RowBand>& maybe);
     // What the screen shows is no longer known (lost by the window system,
     // cleared, or never shown after all): the next Update gives every row.
     void Forget() { known = false; }
@@ -48,11 +52,16 @@ public:
     static int RowHashKeys(int n);
 
 private:
+    const std::vector<RowBand>& Update(const Surface16& frame, const std::vector<RowBand>* maybe);
+    // Rows [top, bottom) looked at, what changed added to bands.
+    void Look(const Surface16& frame, int top, int bottom);
+
     std::vector<uint64_t> hashes;
     std::vector<uint64_t> keys;
     int width = 0;
     int height = 0;
     bool known = false;
+    uint64_t serial = 0;  // the surface given last
     std::vector<RowBand> bands;
 };
 

@@ -14,6 +14,9 @@ public:
     int Width() const override { return display->Width(); }
     int Height() const override { return display->Height(); }
     bool Present(const Surface16& frame) override { return display->Present(frame); }
+    bool PresentRows(const Surface16& frame, const std::vector<RowBand>& changed) override {
+        return display->PresentRows(frame, changed);
+    }
     void Clear() override { display->Clear(); }
     void WaitFrame() override { display->WaitFrame(); }
 

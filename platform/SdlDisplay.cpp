@@ -112,16 +112,22 @@ int SdlDisplay::WatchEvents(void* self, SDL_Event* event) {
     return 0;
 }
 
-bool SdlDisplay::Present(const Surface16& frame) {
+bool SdlDisplay::Present(const Surface16& frame) { return PresentFrame(frame, nullptr); }
+
+bool SdlDisplay::PresentRows(const Surface16& frame, const std::vector<RowBand>& changed) {
+    return PresentFrame(frame, &changed);
+}
+
+bool SdlDisplay::PresentFrame(const Surface16& frame, const std::vector<RowBand>* changed) {
     if (!Ok() || frame.Width() != width || frame.Height() != height) return false;
-    const bool shown = drawsIntoWindow ? PresentToWindow(frame) : PresentToTexture(frame);
+    const bool shown = drawsIntoWindow ? PresentToWindow(frame, changed) : PresentToTexture(frame, changed);
     // Whatever was not shown after all must be sent again.
     if (!shown) damage.Forget();
     Pace();
     return shown;
 }
 
-bool SdlDisplay::PresentToWindow(const Surface16& frame) {
+bool SdlDisplay::PresentToWindow(const Surface16& frame, const std::vector<RowBand>* changed) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (s == nullptr) return false;
     if (TakeLost() || s != surface || s->w != surfaceW || s->h != surfaceH) {
@@ -134,7 +140,7 @@ bool SdlDisplay::PresentToWindow(const Surface16& frame) {
         damage.Forget();
     }
     const bool whole = !damage.Known();
-    const std::vector<RowBand>& bands = damage.Update(frame);
+    const std::vector<RowBand>& bands = Damage(frame, changed);
     if (bands.empty()) return true;
     const RECT box = LetterboxRect(s->w, s->h, width, height);
     if (box.right <= box.left || box.bottom <= box.top) return false;  // no room to show anything
@@ -151,9 +157,9 @@ bool SdlDisplay::PresentToWindow(const Surface16& frame) {
     return count == 0 || SDL_UpdateWindowSurfaceRects(window, rects, count) == 0;
 }
 
-bool SdlDisplay::PresentToTexture(const Surface16& frame) {
+bool SdlDisplay::PresentToTexture(const Surface16& frame, const std::vector<RowBand>* changed) {
     if (TakeLost()) damage.Forget();
-    const std::vector<RowBand>& bands = damage.Update(frame);
+    const std::vector<RowBand>& bands = Damage(frame, changed);
     // The renderer's last picture stays up until the next present.
     if (bands.empty()) return true;
     for (const RowBand& band : bands)

@@ -51,6 +51,7 @@ public:
     int Width() const override { return width; }
     int Height() const override { return height; }
     bool Present(const Surface16& frame) override;
+    bool PresentRows(const Surface16& frame, const std::vector<RowBand>& changed) override;
     void Clear() override;
     void WaitFrame() override { Pace(); }
 
@@ -67,8 +68,13 @@ public:
 private:
     bool StartWindowSurface();
     bool StartTexture(SDL_Renderer* made);
-    bool PresentToWindow(const Surface16& frame);
-    bool PresentToTexture(const Surface16& frame);
+    // changed null: any row may have.
+    bool PresentFrame(const Surface16& frame, const std::vector<RowBand>* changed);
+    bool PresentToWindow(const Surface16& frame, const std::vector<RowBand>* changed);
+    bool PresentToTexture(const Surface16& frame, const std::vector<RowBand>* changed);
+    const std::vector<RowBand>& Damage(const Surface16& frame, const std::vector<RowBand>* changed) {
+        return changed ? damage.Update(frame, *changed) : damage.Update(frame);
+    }
     // Whether the window system lost what the window showed since last asked.
     bool TakeLost() { return lost.exchange(false); }
     void Pace();

@@ -80,16 +80,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title) {
     // At the screen's own size: full-screen-desktop alone leaves a window of
     // the asked-for size where no window manager enlarges it.
     const SDL_Rect screen = ScreenBounds(nullptr);
+    // Made hidden, so full screen is asked for only where someone answers.
     SDL_Window* handle = SDL_CreateWindow(title.c_str(), screen.x, screen.y, screen.w, screen.h,
-                                          SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+                                          SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (handle == nullptr) {
         std::fprintf(stderr, "No window: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (!OnBareX11(handle)) SDL_SetWindowFullscreen(handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowWindow(handle);
     std::unique_ptr<SdlWindow> result(new SdlWindow());
     result->window = handle;
-    SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(handle);
     InstallStopHandlers();
@@ -152,11 +154,8 @@ void SdlWindow::WaitEvent() {
 
 void SdlWindow::ShowMessageBox(const std::string& text, const std::string& caption) {
     WriteMessageBoxLine(text, caption);
-    // The box needs the keyboard the full-screen window holds.
-    SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
     if (!ShowSdlBox(text, caption, window, &g_stopSignal))
         std::fprintf(stderr, "No message box: %s\n", SDL_GetError());
-    if (fullscreen) SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
 }
 
 void SdlWindow::SetIcon(const Picture& icon) {
@@ -178,11 +177,9 @@ void SdlWindow::SetFullscreen(bool full) {
         SDL_SetWindowBordered(window, SDL_FALSE);
         SDL_SetWindowPosition(window, screen.x, screen.y);
         SDL_SetWindowSize(window, screen.w, screen.h);
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
+        if (!OnBareX11(window)) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_RaiseWindow(window);
     } else {
-        SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowBordered(window, SDL_TRUE);
         SDL_SetWindowSize(window, 640, 480);

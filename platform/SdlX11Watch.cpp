@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 #include <atomic>
 
@@ -85,8 +88,40 @@ void SyncX11() {
     g_display = nullptr;
 }
 
+bool OnBareX11(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    ::Display* display = info.info.x11.display;
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (xlib == nullptr || display == nullptr) return false;
+    using InternAtom = Atom (*)(::Display*, const char*, int);
+    using GetProperty = int (*)(::Display*, Window, Atom, long, long, int, Atom, Atom*, int*, unsigned long*,
+                                unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    auto intern = reinterpret_cast<InternAtom>(SDL_LoadFunction(xlib, "XInternAtom"));
+    auto get = reinterpret_cast<GetProperty>(SDL_LoadFunction(xlib, "XGetWindowProperty"));
+    auto release = reinterpret_cast<Free>(SDL_LoadFunction(xlib, "XFree"));
+    if (intern == nullptr || get == nullptr || release == nullptr) return false;
+    const Atom check = intern(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return true;
+    // A window manager names its own window on the root. (One that has gone
+    // may leave its name behind: then the game asks for full screen as
+    // before, and only waits as before.)
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool named = get(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+                       type == XA_WINDOW && count == 1;
+    if (data != nullptr) release(data);
+    return !named;
+}
+
 #else
 
+bool OnBareX11(SDL_Window*) { return false; }
 void WatchX11Window(SDL_Window*) {}
 bool X11WindowLost(const SDL_Event*) { return false; }
 void SyncX11() {}

@@ -18,5 +18,10 @@ bool X11WindowLost(const SDL_Event* event);
 // about a lost window still reach the watch (SDL gives Xlib's own handler
 // back when the video subsystem ends, and that one ends the process).
 void SyncX11();
+// True when window is on an X server without a window manager. There SDL's
+// full-screen request goes unanswered, and SDL waits 100 ms for an answer
+// each time it makes one; a borderless window at the screen's bounds covers
+// the screen anyway.
+bool OnBareX11(SDL_Window* window);
 
 }  // namespace plat

@@ -1,10 +1,18 @@
 #include "platform/Surface16.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
 namespace plat {
+
+namespace {
+std::atomic<uint64_t> g_serials{0};
+}
+
+Surface16::Surface16(int w, int h, std::unique_ptr<uint16_t[]> p)
+    : width(w), height(h), pixels(std::move(p)), serial(++g_serials) {}
 
 std::unique_ptr<Surface16> Surface16::Create(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return nullptr;

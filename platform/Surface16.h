@@ -49,6 +49,10 @@ public:
     uint16_t Pixel(int x, int y) const { return Row(y)[x]; }
     void SetPixel(int x, int y, uint16_t v) { Row(y)[x] = v; }
     RECT Bounds() const { return RECT{0, 0, width, height}; }
+    // Non-const accesses so far: the same count means the same pixels.
+    uint64_t Writes() const { return writes; }
+    // This surface's own number, never given to another in the process.
+    uint64_t Serial() const { return serial; }
 
     // Fills rect (null = all of it), clipped to the surface; an empty or
     // inverted rectangle fills nothing.
@@ -64,12 +68,13 @@ public:
     const RECT& OpaqueBounds(uint16_t key) const;
 
 private:
-    Surface16(int w, int h, std::unique_ptr<uint16_t[]> p) : width(w), height(h), pixels(std::move(p)) {}
+    Surface16(int w, int h, std::unique_ptr<uint16_t[]> p);
 
     int width;
     int height;
     std::unique_ptr<uint16_t[]> pixels;
     uint64_t writes = 0;
+    uint64_t serial;
     // OpaqueBounds' answer, valid while boundsWrites == writes for boundsKey.
     mutable RECT bounds{};
     mutable uint64_t boundsWrites = ~uint64_t{0};

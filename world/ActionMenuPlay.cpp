@@ -41,9 +41,10 @@ int CGame::UpdateActionMenu() {
             state = StateTextBox;
             return 1;
         case ActionShowPicture:
+            // Asked once: some objects hand each picture out once per request.
             // An object without a picture has nothing to show; the menu just closes.
-            if (usable->GetPictureId() == -1) break;
             pictureImage = usable->GetPictureId();
+            if (pictureImage == -1) break;
             pictureReturnState = StatePlay;
             if (!InitPictureView()) {
                 quitRequested = 1;

@@ -21,25 +21,30 @@ int CGame::NewGame() {
     if (hero == nullptr) return 0;
     hero->SetSoundEnabled(soundEnabled);
 
-    if (!ShowLoadingPicture()) {
+    // A picture that cannot be drawn is no reason to stop: the level loads.
+    if (ShowLoadingPicture() == LoadingPicture::Missing) {
         quitRequested = 1;
         return 0;
     }
     return LoadLevel(1, 0);
 }
 
-int CGame::ShowLoadingPicture() {
+CGame::LoadingPicture CGame::ShowLoadingPicture() {
     graphics->ClearScreen();
     loadingImage = graphics->LoadImage("loading.jpg");
-    if (loadingImage == -1) return 0;
+    if (loadingImage == -1) return LoadingPicture::Missing;
+    return DrawLoadingPicture();
+}
+
+CGame::LoadingPicture CGame::DrawLoadingPicture() {
     const int width = graphics->GetImageWidth(loadingImage);
     const int height = graphics->GetImageHeight(loadingImage);
     const int left = (640 - width) / 2;
     const int top = (480 - height) / 2;
     const RECT dest{left, top, left + width, top + height};
-    graphics->DrawImage(loadingImage, nullptr, &dest, 0);
+    if (!graphics->DrawImage(loadingImage, nullptr, &dest, 0)) return LoadingPicture::NotDrawn;
     graphics->Present();
-    return 1;
+    return LoadingPicture::Shown;
 }
 
 void CGame::FreeActorResources(CActor& actor) {

@@ -253,10 +253,12 @@ int CGame::LoadGame() {
     // A damaged file is refused before anything of the running game goes.
     if (!CheckSaveFile(path, *this)) return 0;
 
-    if (!ShowLoadingPicture()) {
+    const LoadingPicture picture = ShowLoadingPicture();
+    if (picture == LoadingPicture::Missing) {
         quitRequested = 1;
         return 0;
     }
+    if (picture == LoadingPicture::NotDrawn) return 0;
     ReleaseLevel();
     if (hero == nullptr) {
         hero = new (std::nothrow) CHero([this] { return instance->Random(); });

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -129,8 +130,8 @@ struct Closing {
 
 TEST_F(GameWithABox, ReturnEscapeAndAStopSignalCloseItAndNoHelperIsLeft) {
     const std::vector<Closing> ways = {
-        {"Return", [](xtest::XServer& s, pid_t) { s.Key("Return"); }, true},
-        {"Escape", [](xtest::XServer& s, pid_t) { s.Key("Escape"); }, true},
+        {"Return", [](xtest::XServer& s, pid_t) { s.Key(XK_Return, true); s.Key(XK_Return, false); }, true},
+        {"Escape", [](xtest::XServer& s, pid_t) { s.Key(XK_Escape, true); s.Key(XK_Escape, false); }, true},
         {"SIGTERM", [](xtest::XServer&, pid_t pid) { ::kill(pid, SIGTERM); }, true},
     };
     for (const Closing& way : ways) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
@@ -122,11 +123,33 @@ void XServer::Button(bool down) const {
     XFlush(D(display));
 }
 
-void XServer::Key(const char* keysym) const {
-    const KeyCode code = XKeysymToKeycode(D(display), XStringToKeysym(keysym));
-    XTestFakeKeyEvent(D(display), code, True, CurrentTime);
-    XTestFakeKeyEvent(D(display), code, False, CurrentTime);
+bool XServer::CanGrabKeyboard() const {
+    ::Display* d = D(display);
+    const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    return result == GrabSuccess;
+}
+
+void XServer::Key(unsigned long keysym, bool down) const {
+    XTestFakeKeyEvent(D(display), XKeysymToKeycode(D(display), keysym), down ? True : False, CurrentTime);
     XFlush(D(display));
+}
+
+void XServer::AskToClose(SDL_Window* window) const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    ::Display* d = D(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = info.info.x11.window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, info.info.x11.window, False, NoEventMask, &event);
+    XSync(d, False);
 }
 
 bool XServer::WindowSize(SDL_Window* window, int* width, int* height) const {
@@ -146,6 +169,16 @@ void XServer::DestroyWindow(SDL_Window* window) const {
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     XDestroyWindow(D(display), info.info.x11.window);
     XSync(D(display), False);
+}
+
+void XServer::AnnounceWindowManager() const {
+    ::Display* d = D(display);
+    const Window root = DefaultRootWindow(d);
+    const Window own = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    XChangeProperty(d, root, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&own), 1);
+    XChangeProperty(d, own, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&own), 1);
+    XSync(d, False);
 }
 
 }  // namespace xtest

@@ -30,12 +30,20 @@ public:
     // XTest: the pointer to (x, y) of the screen, and the left button.
     void MovePointer(int x, int y) const;
     void Button(bool down) const;
-    // XTest: a press and release of the key with that keysym name ("Return").
-    void Key(const char* keysym) const;
     // The real size of an SDL window's X11 window, as the server has it.
     bool WindowSize(SDL_Window* window, int* width, int* height) const;
     // Destroys an SDL window's X11 window.
     void DestroyWindow(SDL_Window* window) const;
+    // Grabs the keyboard for this connection and lets it go again at once:
+    // true when nobody else held it.
+    bool CanGrabKeyboard() const;
+    // XTest: the key of an X keysym (X11/keysymdef.h) down or up.
+    void Key(unsigned long keysym, bool down) const;
+    // What a window manager sends when the player closes a window.
+    void AskToClose(SDL_Window* window) const;
+    // Names a window of this connection on the root as a window manager
+    // names its own, so programs believe one runs.
+    void AnnounceWindowManager() const;
 
 private:
     int pid = -1;

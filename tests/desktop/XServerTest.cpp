@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "platform/SdlPlatform.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlWindow.h"
+#include "platform/SdlX11Watch.h"
 #include "platform/Surface16.h"
 #include "screens/GameState.h"
 #include "shell/Game.h"
@@ -174,6 +176,37 @@ TEST_F(OnXServer, At1024x768TheWindowCoversTheScreenAndThePointerMovesTheHand) {
 
 TEST_F(OnXServer, At1920x1080ThePictureStandsCentredBetweenBars) { CoversTheScreenAndFollowsThePointer(1920, 1080); }
 
+// Without a window manager nobody answers a full-screen request, and SDL
+// waits 100 ms for the answer: the window covers the screen by its own
+// bounds instead. Where one runs, full screen is asked for as ever.
+TEST(XServerWindow, FullScreenIsAskedForOnlyWhereAWindowManagerRuns) {
+    for (const bool manager : {false, true}) {
+        SCOPED_TRACE(manager ? "with a window manager" : "bare");
+        xtest::XServer server(1024, 768);
+        if (!server.Ok()) GTEST_SKIP() << server.Why();
+        if (manager) server.AnnounceWindowManager();
+        ::setenv("DISPLAY", server.Name().c_str(), 1);
+        ::unsetenv("SDL_VIDEODRIVER");
+        const auto start = std::chrono::steady_clock::now();
+        std::unique_ptr<plat::SdlWindow> window = plat::SdlWindow::Create("Mopsel");
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(plat::OnBareX11(window->Handle()), !manager);
+        const bool asked = (SDL_GetWindowFlags(window->Handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        EXPECT_EQ(asked, manager);
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(server.WindowSize(window->Handle(), &w, &h));
+        EXPECT_EQ(w, 1024);
+        EXPECT_EQ(h, 768);
+        // The wait was a fixed 100 ms or more; the rest is a few requests.
+        if (!manager) {
+            EXPECT_LT(ms, 80.0) << "the window took " << ms << " ms";
+        }
+    }
+}
+
 TEST_F(OnXServer, AWindowDestroyedByAnotherProgramEndsTheGameTheOrdinaryWay) {
     if (!Start(800, 600)) GTEST_SKIP() << server->Why();
     RunFrames(2);
@@ -186,6 +219,33 @@ TEST_F(OnXServer, AWindowDestroyedByAnotherProgramEndsTheGameTheOrdinaryWay) {
     EXPECT_FALSE(fs::exists(dir + "cache1"));
     EXPECT_FALSE(fs::exists(dir + "cache2"));
     program.reset();  // the window's end, with the X errors a dead window brings
+}
+
+// The keyboard is shared as any program's: the game reads it while it has
+// the focus, and another program can still take it.
+TEST_F(OnXServer, TheGameTakesKeysWhileFocusedAndLeavesTheKeyboardUngrabbed) {
+    if (!Start(800, 600)) GTEST_SKIP() << server->Why();
+    RunFrames(3);
+    EXPECT_TRUE(server->CanGrabKeyboard()) << "the game holds the keyboard";
+    constexpr uint32_t kSpace = 57;
+    server->Key(XK_space, true);
+    EXPECT_TRUE(RunUntil([&] { return game().input->IsKeyDown(kSpace) != 0; })) << "Space never reached the game";
+    server->Key(XK_space, false);
+    EXPECT_TRUE(RunUntil([&] { return game().input->IsKeyDown(kSpace) == 0; }));
+    RunFrames(2);
+    EXPECT_TRUE(server->CanGrabKeyboard()) << "the game took the keyboard later";
+}
+
+TEST_F(OnXServer, AWindowManagersCloseEndsTheGameTheOrdinaryWay) {
+    if (!Start(800, 600)) GTEST_SKIP() << server->Why();
+    RunFrames(2);
+    auto* window = dynamic_cast<plat::SdlWindow*>(program->Window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fs::is_directory(dir + "cache1"));
+    server->AskToClose(window->Handle());
+    ASSERT_TRUE(RunUntil([&] { return program->HasEnded(); })) << "the game did not end on its close";
+    EXPECT_EQ(program->ExitCode(), 0);
+    EXPECT_FALSE(fs::exists(dir + "cache1"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,54 @@ TEST(ImageIds, HighestPlusOneReusedOnlyFromTheTop) {
     EXPECT_EQ(g.FreeAllImages(), 1);
     EXPECT_EQ(g.GetImageCount(), 0);
     EXPECT_EQ(g.CreateBlankImage(1, 1), 0);
+}
+
+// Lookups by id against a plain model of the table through many loads and
+// frees in a scrambled order: every live id finds its own record, a freed
+// or never-given id finds none, and each new id is one above the highest left.
+TEST(ImageIds, LookupFollowsEveryLoadAndFree) {
+    Engine e;
+    CGraphicsEngine& g = e.engine;
+    std::map<int, int> model;  // id -> width of its image
+    uint32_t state = 99;
+    auto next = [&state](uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    for (int step = 0; step < 600; ++step) {
+        if (model.empty() || next(3) != 0) {
+            const int width = 1 + static_cast<int>(next(40));
+            const int expected = model.empty() ? 0 : model.rbegin()->first + 1;
+            ASSERT_EQ(g.CreateBlankImage(width, 1), expected) << "step " << step;
+            model[expected] = width;
+        } else {
+            auto it = model.begin();
+            std::advance(it, next(static_cast<uint32_t>(model.size())));
+            ASSERT_EQ(g.FreeImage(it->first), 1) << "step " << step;
+            model.erase(it);
+        }
+        if (step % 50 != 49) continue;
+        const int top = model.empty() ? 0 : model.rbegin()->first;
+        for (int id = -2; id <= top + 2; ++id) {
+            const auto found = model.find(id);
+            const CImageSurface* record = g.FindImage(id);
+            if (found == model.end()) {
+                EXPECT_EQ(record, nullptr) << "id " << id;
+                EXPECT_EQ(g.GetImageWidth(id), -1) << "id " << id;
+            } else {
+                ASSERT_NE(record, nullptr) << "id " << id;
+                EXPECT_EQ(record->GetId(), id);
+                EXPECT_EQ(g.GetImageWidth(id), found->second) << "id " << id;
+            }
+        }
+        EXPECT_EQ(g.GetImageCount(), static_cast<int>(model.size()));
+    }
+    // A draw of a freed id is still the box and a 0.
+    const int gone = g.CreateBlankImage(2, 2);
+    ASSERT_EQ(g.FreeImage(gone), 1);
+    EXPECT_EQ(g.DrawImage(gone, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(e.platform.MessageBoxes().size(), 1u);
+    EXPECT_EQ(e.platform.MessageBoxes()[0].text, "Can't find surface.");
 }
 
 TEST(ImageIds, NewBlankImagesAreBlack) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -72,6 +74,34 @@ TEST(HeadlessDisplay, PresentCopiesTheFrameAndKeepsIt) {
     EXPECT_EQ(display->PresentCount(), 1);
     display->Clear();
     EXPECT_EQ(display->Screen().Pixel(2, 1), 0);
+}
+
+// Told which rows changed, the display copies only those, and only for the
+// surface it showed last and has not cleared since.
+TEST(HeadlessDisplay, PresentRowsCopiesTheChangedRowsOfTheSurfaceItShows) {
+    using Bands = std::vector<plat::RowBand>;
+    auto display = plat::HeadlessDisplay::Create(4, 3);
+    auto a = plat::Surface16::Create(4, 3);
+    auto b = plat::Surface16::Create(4, 3);
+    a->Fill(nullptr, 0x1111);
+    b->Fill(nullptr, 0x2222);
+    ASSERT_TRUE(display->PresentRows(*a, Bands{}));  // nothing shown yet: all of it
+    EXPECT_EQ(display->Screen().Pixel(3, 2), 0x1111);
+
+    a->SetPixel(0, 0, 0xAAAA);
+    a->SetPixel(0, 2, 0xAAAA);
+    ASSERT_TRUE(display->PresentRows(*a, Bands{{2, 3}}));
+    EXPECT_EQ(display->Screen().Pixel(0, 2), 0xAAAA);
+    EXPECT_EQ(display->Screen().Pixel(0, 0), 0x1111) << "a row it was not told of";
+
+    ASSERT_TRUE(display->PresentRows(*b, Bands{}));  // another surface: all of it
+    EXPECT_EQ(display->Screen().Pixel(0, 0), 0x2222);
+    EXPECT_EQ(display->Screen().Pixel(3, 2), 0x2222);
+
+    display->Clear();
+    ASSERT_TRUE(display->PresentRows(*b, Bands{}));
+    EXPECT_EQ(display->Screen().Pixel(1, 1), 0x2222);
+    EXPECT_EQ(display->PresentCount(), 4);
 }
 
 TEST(HeadlessDisplay, WritesTheScreenAsPng) {

@@ -30,6 +30,28 @@ TEST(FrameDamage, SendsEverythingFirstThenOnlyTheRowsThatChanged) {
     EXPECT_EQ(damage.Update(*frame), (Bands{{0, 100}}));
 }
 
+// Told which rows may have changed, it looks at those alone, for the same
+// surface; another surface, or one after Forget, is looked at whole.
+TEST(FrameDamage, AHintLimitsTheRowsLookedAtForTheSameSurface) {
+    auto frame = plat::Surface16::Create(32, 100);
+    auto other = plat::Surface16::Create(32, 100);
+    FrameDamage damage;
+    EXPECT_EQ(damage.Update(*frame, Bands{}), (Bands{{0, 100}})) << "nothing known yet";
+
+    frame->SetPixel(0, 5, 7);
+    frame->SetPixel(0, 50, 7);
+    frame->SetPixel(0, 70, 0);  // drawn over with what it showed
+    EXPECT_EQ(damage.Update(*frame, Bands{{0, 10}, {60, 80}}), (Bands{{5, 6}}));
+    // Row 50 was not looked at, so its old hash still stands.
+    EXPECT_EQ(damage.Update(*frame), (Bands{{50, 51}}));
+
+    // The other surface differs from what the screen shows in rows 5 and
+    // 50, whatever the hint says.
+    EXPECT_EQ(damage.Update(*other, Bands{}), (Bands{{5, 6}, {50, 51}}));
+    damage.Forget();
+    EXPECT_EQ(damage.Update(*other, Bands{}), (Bands{{0, 100}}));
+}
+
 TEST(FrameDamage, JoinsNearRowsAndCapsTheBands) {
     struct Case {
         std::vector<int> rows;
