@@ -217,7 +217,7 @@ int CActor::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSound
     SetPosition(static_cast<float>(left), static_cast<float>(top));
 
     std::string name;
-    if (!file.ReadName(name, kMaxNameLength)) {
+    if (!file.ReadPictureName(name, kMaxNameLength)) {
         TraceError(kReadError);
         return 0;
     }

@@ -66,6 +66,17 @@ int CRecordFile::ReadName(std::string& value, std::size_t limit) {
     return 1;
 }
 
+int CRecordFile::ReadPictureName(std::string& value, std::size_t limit) {
+    std::string name;
+    if (!ReadName(name, limit)) return 0;
+    if (!name.empty() && barredPicture != nullptr && barredPicture(name)) {
+        refusedPicture = name;
+        return 0;
+    }
+    if (!name.empty()) value = name;
+    return 1;
+}
+
 int CRecordFile::ReadRect(RECT& value) {
     int16_t left = 0, right = 0, top = 0, bottom = 0;
     if (!ReadS16(left) || !ReadS16(right) || !ReadS16(top) || !ReadS16(bottom)) return 0;

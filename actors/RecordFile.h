@@ -31,6 +31,13 @@ public:
     // ReadString for a file name: also refuses a name that could leave its
     // directory (path separator, "..", control bytes).
     int ReadName(std::string& value, std::size_t limit);
+    // ReadName for a picture: also refuses a name the reader of the file has
+    // barred (RefusePictures), and keeps that name for its message.
+    int ReadPictureName(std::string& value, std::size_t limit);
+    // Pictures a record of this file may not name; null bars none.
+    void RefusePictures(bool (*barred)(const std::string& name)) { barredPicture = barred; }
+    // The barred name a read met, empty when none.
+    const std::string& RefusedPicture() const { return refusedPicture; }
     // Stored left, right, top, bottom as signed 16-bit values.
     int ReadRect(RECT& value);
     int Skip(std::size_t count);
@@ -53,4 +60,6 @@ public:
 
 private:
     plat::File* file;
+    bool (*barredPicture)(const std::string& name) = nullptr;
+    std::string refusedPicture;
 };

@@ -179,7 +179,7 @@ int CUsableActor::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, 
     hasPicture = hasPictureValue;
     if (hasPicture) {
         std::string name;
-        if (!file.ReadName(name, kMaxNameLength)) return 0;
+        if (!file.ReadPictureName(name, kMaxNameLength)) return 0;
         if (!name.empty()) {
             pictureName = name;
             if (gfx != nullptr) {

@@ -22,21 +22,14 @@ void CDripHazard::OnContact(CActor* other, CFrameTimer* timer) {
 
 int CDripHazard::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) {
     if (!CMovingHazard::Serialize(file, write, gfx, snd)) return 0;
-    // The drop goes on where it was: its fall (which a hit moves to the floor
-    // while the bounds stay where it hit) and its splash.
-    if (write)
-        return file.WriteF32(posY) && file.WriteU16(splashing) && file.WriteU16(splashFalling) &&
-                       file.WriteF32(splashPhase)
-                   ? 1
-                   : 0;
-    uint16_t splash = 0, falling = 0;
-    float fall = 0.0f, phase = 0.0f;
-    if (!file.ReadF32(fall) || !file.ReadU16(splash) || !file.ReadU16(falling) || !file.ReadF32(phase)) return 0;
-    if (fall < -32768.0f || fall > 32767.0f || splash > 1 || falling > 1 || phase < 0.0f || phase > 3.0f) return 0;
-    posY = fall;
-    splashing = splash;
-    splashFalling = falling;
-    splashPhase = phase;
+    if (write) return 1;
+    // The record keeps where the drop is but not its exact fall: one read
+    // in mid-fall falls again from the top of its range.
+    if (direction == 1 && !paused) {
+        const int h = bounds.bottom - bounds.top;
+        SetRect(bounds.left, moveMin, bounds.right, moveMin + h);
+        posY = static_cast<float>(moveMin);
+    }
     if (gfx != nullptr && !gfx->SetColorKey(imageId, ColorKeyTopLeftPixel)) return 0;
     return 1;
 }

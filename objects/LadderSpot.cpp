@@ -8,7 +8,6 @@
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr RECT kSpot{323, 242, 357, 293};
 constexpr int kLadderRise = 17;
 
 }  // namespace

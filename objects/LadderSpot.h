@@ -16,6 +16,8 @@ public:
     int Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) override;
     int Activate() override;
     int OnUsed() override;
+    // Where the set-up puts it.
+    static constexpr RECT kSpot{323, 242, 357, 293};
     // "Ladder", the item it asks for.
     static std::vector<std::string> DefaultRequiredItems() { return {"Ladder"}; }
     // fromSave 0: the level-5 defaults as well; always: the white key.

@@ -97,7 +97,7 @@ int CPickupItem::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, C
         !ReadFlag(file, keptAfterUse))
         return 0;
     if (hasCloseUp) {
-        if (!file.ReadName(closeUpImageName, CActor::kMaxNameLength)) return 0;
+        if (!file.ReadPictureName(closeUpImageName, CActor::kMaxNameLength)) return 0;
         if (!closeUpImageName.empty() && gfx != nullptr) {
             closeUpImage = gfx->LoadImage(nullptr, closeUpImageName);
             if (closeUpImage == -1) return 0;

@@ -62,13 +62,14 @@ void CSlidingDoor::OnContact(CActor*, CFrameTimer*) {}
 
 int CSlidingDoor::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) {
     if (!CUsableActor::Serialize(file, write, gfx, snd)) return 0;
-    // A door saved while rising rises on when read back.
-    if (write) return file.WriteU16(opened) && file.WriteU16(sliding);
-    uint16_t value = 0, slidingValue = 0;
-    if (!file.ReadU16(value) || !file.ReadU16(slidingValue) || slidingValue > 1) return 0;
+    if (write) return file.WriteU16(opened);
+    uint16_t value = 0;
+    if (!file.ReadU16(value)) return 0;
     opened = value;
-    sliding = slidingValue;
-    playSound = sliding;  // its rising sound loops again
+    // The record has no room for the rise: a door opened but not yet fully
+    // risen rises on, with its loop, so the passage still opens.
+    sliding = opened && !active && bounds.bottom > bounds.top + kOpenHeight ? 1 : 0;
+    playSound = sliding;
     if (gfx != nullptr && (imageId == -1 || !gfx->SetColorKey(imageId, ColorKeyTopLeftPixel))) return 0;
     return 1;
 }

@@ -130,19 +130,24 @@ void CSwingGate::GetDirections(int* start, int* end) const {
 }
 
 int CSwingGate::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) {
+    if (write) {
+        // The record has no room for the swing: a gate saved in mid-swing is
+        // written as it will stand, so it is read back swung.
+        const RECT now = bounds;
+        const int16_t direction = currentDir;
+        if (swinging && currentDir != endDir) {
+            const QuarterTurn turn = Turn(startDir, endDir, bounds);
+            if (turn.valid) bounds = turn.after;
+            currentDir = endDir;
+        }
+        const int written = CActor::Serialize(file, write, gfx, snd) && file.WriteU16(startDir) &&
+                            file.WriteU16(endDir) && file.WriteU16(currentDir);
+        bounds = now;
+        currentDir = direction;
+        return written ? 1 : 0;
+    }
     if (!CActor::Serialize(file, write, gfx, snd)) return 0;
-    // A gate saved in mid-swing swings on from its cell when read back.
-    if (write)
-        return file.WriteU16(startDir) && file.WriteU16(endDir) && file.WriteU16(currentDir) &&
-               file.WriteU16(swinging) && file.WriteU16(frame);
-    uint16_t swingingValue = 0, frameValue = 0;
-    if (!file.ReadS16(startDir) || !file.ReadS16(endDir) || !file.ReadS16(currentDir) ||
-        !file.ReadU16(swingingValue) || !file.ReadU16(frameValue))
-        return 0;
-    if (swingingValue > 1 || frameValue > kLastFrame) return 0;
+    if (!file.ReadS16(startDir) || !file.ReadS16(endDir) || !file.ReadS16(currentDir)) return 0;
     if (gfx != nullptr && !gfx->SetColorKey(imageId, ColorKeyTopLeftPixel)) return 0;
-    if (!DeriveGeometry()) return 0;
-    swinging = currentDir != endDir ? swingingValue : 0;
-    if (swinging) frame = frameValue;
-    return 1;
+    return DeriveGeometry();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <dirent.h>
@@ -25,13 +26,33 @@ uint32_t AttributesOf(const std::string& name, const struct stat& st) {
 
 }  // namespace
 
+// ---- write failures
+
+namespace {
+
+std::string lastWriteFailure;
+
+void NoteWriteFailure(const std::string& path, int error) {
+    lastWriteFailure = "Can't write " + (path.empty() ? std::string("a file") : path) + ": " + std::strerror(error) + ".";
+}
+
+}  // namespace
+
+std::string TakeWriteFailure() {
+    std::string failure;
+    failure.swap(lastWriteFailure);
+    return failure;
+}
+
 // ---- File
 
 File::~File() { Close(); }
 
-File::File(File&& other) noexcept : stream(other.stream), failed(other.failed) {
+File::File(File&& other) noexcept
+    : stream(other.stream), failed(other.failed), writing(std::move(other.writing)) {
     other.stream = nullptr;
     other.failed = false;
+    other.writing.clear();
 }
 
 File& File::operator=(File&& other) noexcept {
@@ -39,10 +60,17 @@ File& File::operator=(File&& other) noexcept {
         Close();
         stream = other.stream;
         failed = other.failed;
+        writing = std::move(other.writing);
         other.stream = nullptr;
         other.failed = false;
+        other.writing.clear();
     }
     return *this;
+}
+
+void File::NoteFailure(int error) {
+    failed = true;
+    NoteWriteFailure(writing, error);
 }
 
 bool File::OpenRead(const std::string& path) {
@@ -72,7 +100,12 @@ bool File::OpenWrite(const std::string& path) {
     Close();
     stream = std::fopen(path.c_str(), "wb");
     failed = false;
-    return stream != nullptr;
+    if (stream == nullptr) {
+        NoteWriteFailure(path, errno);
+        return false;
+    }
+    writing = path;
+    return true;
 }
 
 bool File::Read(void* data, std::size_t size) {
@@ -85,20 +118,27 @@ bool File::OpenScratch() {
     Close();
     stream = std::tmpfile();
     failed = false;
-    return stream != nullptr;
+    if (stream == nullptr) {
+        NoteWriteFailure("a scratch file", errno);
+        return false;
+    }
+    writing = "a scratch file";
+    return true;
 }
 
 namespace {
 
 long writesMade = 0;
 long failingWrite = -1;
+WriteFault writeFault = WriteFault::Fail;
 
 }  // namespace
 
-long FailWritesFrom(long n) {
+long FailWritesFrom(long n, WriteFault fault) {
     const long made = writesMade;
     writesMade = 0;
     failingWrite = n;
+    writeFault = fault;
     return made;
 }
 
@@ -107,11 +147,12 @@ bool File::Write(const void* data, std::size_t size) {
     if (size == 0) return true;
     const long index = writesMade++;
     if (failingWrite >= 0 && index >= failingWrite) {
-        failed = true;
+        if (writeFault == WriteFault::Kill) ::raise(SIGKILL);
+        NoteFailure(ENOSPC);
         return false;
     }
     if (std::fwrite(data, 1, size, stream) != size) {
-        failed = true;
+        NoteFailure(errno);
         return false;
     }
     return true;
@@ -163,20 +204,58 @@ int64_t File::Size() const {
 
 bool File::Flush() {
     if (stream == nullptr) return false;
-    if (std::fflush(stream) != 0) failed = true;
+    if (std::fflush(stream) != 0) NoteFailure(errno);
     return !failed;
 }
 
 bool File::Close() {
     if (stream == nullptr) return true;
     const bool closed = std::fclose(stream) == 0;
+    if (!closed && !writing.empty()) NoteWriteFailure(writing, errno);
     stream = nullptr;
     const bool ok = closed && !failed;
     failed = false;
+    writing.clear();
     return ok;
 }
 
 // ---- AtomicFile
+
+namespace {
+
+constexpr const char* kTemporaryPrefix = ".tmp-";
+constexpr std::size_t kTemporaryLength = 11;  // the prefix and mkstemp's six
+
+std::vector<std::string>* syncLog = nullptr;
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool SyncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+}  // namespace
+
+void TraceSyncs(std::vector<std::string>* log) { syncLog = log; }
+
+int RemoveStaleTemporaries(const std::string& dir) {
+    int removed = 0;
+    for (const std::string& name : ListRegularFiles(dir)) {
+        if (name.size() != kTemporaryLength || name.rfind(kTemporaryPrefix, 0) != 0) continue;
+        if (RemoveFile(JoinPath(dir, name))) ++removed;
+    }
+    return removed;
+}
 
 AtomicFile::~AtomicFile() { Abandon(); }
 
@@ -187,38 +266,61 @@ bool AtomicFile::Open(const std::string& targetPath) {
     // on one file system, and a target name of full length still fits.
     const std::size_t slash = targetPath.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : targetPath.substr(0, slash + 1);
-    std::string pattern = dir + ".tmp-XXXXXX";
+    std::string pattern = dir + kTemporaryPrefix + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int fd = ::mkstemp(buffer.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        NoteWriteFailure(targetPath, errno);
+        return false;
+    }
     // mkstemp makes the file private; give it the mode an ordinary create would.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
     std::FILE* stream = ::fdopen(fd, "wb");
     if (stream == nullptr) {
+        NoteWriteFailure(targetPath, errno);
         ::close(fd);
         ::unlink(buffer.data());
         return false;
     }
     out.stream = stream;
     out.failed = false;
+    out.writing = targetPath;
     target = targetPath;
     temp = buffer.data();
     return true;
 }
 
-bool AtomicFile::Commit() {
+bool AtomicFile::Commit(Durability durability) {
     if (!out.IsOpen()) return false;
-    const bool flushed = out.Flush();
+    const bool durable = durability == Durability::OnDisk;
+    bool flushed = out.Flush();
+    if (flushed && durable) {
+        flushed = ::fsync(::fileno(out.stream)) == 0;
+        if (!flushed) out.NoteFailure(errno);
+        if (flushed && syncLog != nullptr) syncLog->push_back("sync " + target);
+    }
     const bool closed = out.Close();
     if (!flushed || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+        if (flushed && closed) NoteWriteFailure(target, errno);
         Abandon();
         return false;
     }
+    const std::string renamed = target;
     temp.clear();
     target.clear();
+    if (!durable) return true;
+    if (syncLog != nullptr) syncLog->push_back("rename " + renamed);
+    // The new file is in place; until its directory is on the disk a power
+    // cut could still bring the old one back, so that is a failure too.
+    const std::string dir = DirectoryOf(renamed);
+    if (!SyncDirectory(dir)) {
+        NoteWriteFailure(dir, errno);
+        return false;
+    }
+    if (syncLog != nullptr) syncLog->push_back("sync " + dir);
     return true;
 }
 

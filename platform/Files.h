@@ -49,18 +49,35 @@ public:
 
 private:
     friend class AtomicFile;
+    void NoteFailure(int error);
+
     std::FILE* stream = nullptr;
     bool failed = false;  // a write failed since the open
+    std::string writing;  // the path a file open for writing is written for
 };
 
 // For tests of full disks: the n-th file write from now on (0 the next) and
-// every write after it fail; -1 lets every write through again. Answers how
-// many writes were made since the previous call.
-long FailWritesFrom(long n);
+// every write after it fail as on a full disk; -1 lets every write through
+// again. Answers how many writes were made since the previous call. Kill
+// ends the process at that write instead, as a kill in the middle would.
+enum class WriteFault { Fail, Kill };
+long FailWritesFrom(long n, WriteFault fault = WriteFault::Fail);
+
+// What the last failed create, write, flush, close or rename of a file being
+// written said, with the system's reason ("Can't write /games/cache2/x.wav:
+// No space left on device."); empty when nothing failed since the last take.
+std::string TakeWriteFailure();
 
 // Writes into a temporary file beside the target; Commit() renames it over
 // the target once every write and the close succeeded. Without a commit the
 // temporary goes and the target keeps its previous contents.
+//
+// What must outlive a power cut (saves, settings) commits OnDisk: the file's
+// contents reach the disk before the rename, and the directory after it, so
+// the target is always either the old file or the new one. The caches can be
+// extracted again and commit Cached.
+enum class Durability { Cached, OnDisk };
+
 class AtomicFile {
 public:
     AtomicFile() = default;
@@ -76,7 +93,7 @@ public:
 
     // False when any write, the flush, the close or the rename failed; the
     // temporary is then removed.
-    bool Commit();
+    bool Commit(Durability durability = Durability::Cached);
     // Drops the temporary; the target stays as it was.
     void Abandon();
 
@@ -85,6 +102,15 @@ private:
     std::string target;
     std::string temp;
 };
+
+// For tests: every durable commit from now on adds "sync <target>" once the
+// temporary's contents reached the disk, "rename <target>", then "sync <dir>"
+// once the directory did; null stops it.
+void TraceSyncs(std::vector<std::string>* log);
+
+// Removes the temporaries that commits cut short (a killed game) left in dir;
+// only for the directory's one running copy. Answers how many went.
+int RemoveStaleTemporaries(const std::string& dir);
 
 // Attribute bits of a directory entry.
 constexpr uint32_t kAttrHidden = 0x02;     // a dot-name other than "." and ".."

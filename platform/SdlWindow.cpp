@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "platform/SdlInput.h"
+#include "platform/SdlMessageBox.h"
 #include "platform/SdlX11Watch.h"
 
 namespace plat {
@@ -91,7 +92,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title) {
     SDL_ShowWindow(handle);
     std::unique_ptr<SdlWindow> result(new SdlWindow());
     result->window = handle;
-    SDL_SetWindowKeyboardGrab(handle, SDL_TRUE);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_RaiseWindow(handle);
     InstallStopHandlers();
@@ -154,11 +154,8 @@ void SdlWindow::WaitEvent() {
 
 void SdlWindow::ShowMessageBox(const std::string& text, const std::string& caption) {
     WriteMessageBoxLine(text, caption);
-    // The box needs the keyboard the full-screen window holds.
-    SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window) != 0)
+    if (!ShowSdlBox(text, caption, window, &g_stopSignal))
         std::fprintf(stderr, "No message box: %s\n", SDL_GetError());
-    if (fullscreen) SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
 }
 
 void SdlWindow::SetIcon(const Picture& icon) {
@@ -181,10 +178,8 @@ void SdlWindow::SetFullscreen(bool full) {
         SDL_SetWindowPosition(window, screen.x, screen.y);
         SDL_SetWindowSize(window, screen.w, screen.h);
         if (!OnBareX11(window)) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
         SDL_RaiseWindow(window);
     } else {
-        SDL_SetWindowKeyboardGrab(window, SDL_FALSE);
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowBordered(window, SDL_TRUE);
         SDL_SetWindowSize(window, 640, 480);
@@ -195,7 +190,7 @@ void SdlWindow::SetFullscreen(bool full) {
 
 void ShowSdlMessageBox(const std::string& text, const std::string& caption) {
     WriteMessageBoxLine(text, caption);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), nullptr);
+    ShowSdlBox(text, caption, nullptr, nullptr);
 }
 
 }  // namespace plat

@@ -12,8 +12,9 @@ namespace plat {
 
 // The borderless SDL window over the whole screen it is on, sized to the
 // screen by the program itself (without a window manager nobody else would),
-// with the keyboard grabbed so that Left Alt and Tab reach the game and the
-// system cursor hidden (the game draws its own). SIGINT, SIGTERM and SIGHUP
+// with the system cursor hidden (the game draws its own). The keyboard is
+// read while the window has the focus and never grabbed, so the desktop's
+// own keys and other programs keep it. SIGINT, SIGTERM and SIGHUP
 // arrive as Close events, and so does the window's destruction by another
 // program.
 class SdlWindow : public Window {

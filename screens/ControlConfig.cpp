@@ -214,7 +214,7 @@ int CGame::SaveSettings() {
     plat::AtomicFile file;
     bool written = file.Open(programDir + kSettingsFile);
     for (const ControlRow& row : kRows) written = written && file.Out().WriteU32(this->*row.live);
-    if (!written || !file.Commit()) {
+    if (!written || !file.Commit(plat::Durability::OnDisk)) {
         ReportCarriedOnError("Can't save settings.");
         return 0;
     }

@@ -92,7 +92,7 @@ int CGame::RunFrame() {
 
 int CGame::RunLoadLevelFrame() {
     StopRoomSounds();
-    if (!ShowLoadingPicture()) {
+    if (ShowLoadingPicture() == LoadingPicture::Missing) {
         quitRequested = 1;
         return 0;
     }

@@ -144,7 +144,7 @@ void UseSelection(CGame& g) {
             g.Pause(200);
         }
     }
-    if (usable->GetType() == TypeItemGiver && !g.HandOverItem(static_cast<CItemGiver*>(usable))) return;
+    if (usable->GetType() == TypeItemGiver) g.HandOverItem(static_cast<CItemGiver*>(usable));
     g.TriggerLinkedActors(usable);
 }
 
@@ -274,16 +274,19 @@ void CGame::ReleaseInventory() {
 
 int CGame::HandOverItem(CItemGiver* giver) {
     if (giver == nullptr) return 1;
+    int handed = 1;
     for (int room = 0; room < roomCount && room < kMaxRooms; ++room) {
         int index = 0;
         for (CActor* actor : roomActors[room]) {
             CPickupItem* item = actor->GetType() == TypePickupItem ? CPickupItem::FromActor(actor) : nullptr;
             if (item != nullptr && item->GetName() == giver->GetItemName()) {
                 item->SetCollected();
+                // Reported, and the hand-over goes on: the game ends at the
+                // frame's quit point.
                 if (!AddCarriedItem(room, index)) {
                     ReportError("Out Of Memory");
                     quitRequested = 1;
-                    return 0;
+                    handed = 0;
                 }
                 bannerText = item->GetName().substr(0, kBannerTextSize - 1);
                 bannerTimer = 0.0f;
@@ -292,7 +295,7 @@ int CGame::HandOverItem(CItemGiver* giver) {
             ++index;
         }
     }
-    return 1;
+    return handed;
 }
 
 void CGame::UpdateInventory() {

@@ -9,6 +9,7 @@
 #include "graphics/GraphicsEngine.h"
 #include "input/InputEngine.h"
 #include "platform/Files.h"
+#include "platform/Window.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
 
@@ -107,6 +108,8 @@ void CGame::ShowSaveFailure() {
     if (currentRoom >= 0 && currentRoom < roomCount && roomBackgrounds[currentRoom] != -1)
         graphics->DrawImage(roomBackgrounds[currentRoom], nullptr, &room, 0);
     if (hero != nullptr) DrawStatusBar();
+    // Said here; it must not stand for a later error.
+    plat::TakeWriteFailure();
     textBoxText = kSaveFailedText;
     state = StateTextBox;
 }
@@ -153,7 +156,12 @@ void CGame::UpdateLoadSaveScreen() {
                         if (LoadGame()) {
                             state = StatePlay;
                         } else if (!quitRequested) {
-                            // The file let us down after all: back to the menu.
+                            // The file let us down after all: say why, then
+                            // back to the menu.
+                            const std::string why = ReportedErrors();
+                            if (window != nullptr)
+                                window->ShowMessageBox(
+                                    "The saved game could not be loaded." + (why.empty() ? "" : "\n" + why), "Error");
                             state = StateMainMenu;
                             if (!InitMainMenu()) quitRequested = 1;
                         }

@@ -70,6 +70,8 @@ int CGame::InitGraphics() {
     const std::string pack = programDir + kImagePack;
     if (!graphics->OpenPack(pack.c_str())) {
         ReportError(("Can't open " + pack + ".").c_str());
+        // Nothing can ever come into it; one an earlier run filled stays.
+        plat::RemoveDirectory(programDir + kImageCache);
         return 0;
     }
     return 1;
@@ -106,6 +108,7 @@ int CGame::InitSound() {
     const std::string pack = programDir + kSoundPack;
     if (!sound->OpenPack(pack.c_str())) {
         ReportError(("Can't open " + pack + ".").c_str());
+        plat::RemoveDirectory(programDir + kSoundCache);
         return 0;
     }
     soundEnabled = 1;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/Files.h"
 
 // Complete types for the lists' destructors.
 #include "actors/ActionMenu.h"
@@ -26,11 +27,15 @@ void CGame::SetProgramDir(const std::string& dir) { programDir = dir; }
 
 void CGame::ReportError(const char* message) {
     if (message == nullptr || message[0] == '\0') return;
-    std::fprintf(stderr, "%s\n", message);
+    // What failed for want of disk space says first which file could not be
+    // written and the system's reason, then what gave up after it.
+    const std::string failure = plat::TakeWriteFailure();
+    const std::string text = failure.empty() ? std::string(message) : failure + " (" + message + ")";
+    std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
     // A few lines tell what happened; a flood would only hide it.
     constexpr std::size_t kKept = 8;
-    if (g_game != nullptr && g_game->reportedErrors.size() < kKept) g_game->reportedErrors.emplace_back(message);
+    if (g_game != nullptr && g_game->reportedErrors.size() < kKept) g_game->reportedErrors.push_back(text);
 }
 
 void CGame::ReportCarriedOnError(const char*) {}

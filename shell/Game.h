@@ -112,7 +112,9 @@ public:
     void UpdateInventory();
     void ReleaseInventory();
     // Hands the player every pick-up item named as the giver's item (exact
-    // case), with the banner; 0 after an error, which sets quitRequested.
+    // case), with the banner; an item that cannot be added is reported and
+    // sets quitRequested, and the rest are still handed over. 0 after such
+    // an error.
     int HandOverItem(class CItemGiver* giver);
     // The load/save window (screens/LoadSave.cpp): load non-zero opens the
     // load window (StateLoadGame), 0 the save window (StateSaveGame).
@@ -172,8 +174,13 @@ public:
     // ---- world: level, play, collisions, contacts, saves (world/)
     // Level state, actor references, carried items and links (world/LevelState.cpp).
     int NewGame();
-    // Clears the screen and shows "loading.jpg" centred; 0 when it cannot be loaded.
-    int ShowLoadingPicture();
+    // Clears the screen, loads "loading.jpg" into loadingImage and shows it:
+    // Missing when it cannot be loaded; otherwise DrawLoadingPicture's answer.
+    enum class LoadingPicture { Missing, NotDrawn, Shown };
+    LoadingPicture ShowLoadingPicture();
+    // Draws loadingImage centred at its own size, unkeyed, and presents it;
+    // NotDrawn (nothing presented) when the draw fails.
+    LoadingPicture DrawLoadingPicture();
     void ReleaseLevel();
     // Frees what an actor took from the engines (its pictures and sounds).
     void FreeActorResources(CActor& actor);

@@ -1,3 +1,4 @@
+#include "platform/Files.h"
 #include "platform/Window.h"
 #include "shell/Game.h"
 #include "shell/Shell.h"
@@ -14,7 +15,9 @@ int CGame::Quit() {
     // Said before anything goes, while the window still shows the game.
     int status = 0;
     if (!exitChosen) {
-        const std::string reported = ReportedErrors();
+        std::string reported = ReportedErrors();
+        // A write that failed with no one to report it is still the reason.
+        if (reported.empty()) reported = plat::TakeWriteFailure();
         if (window != nullptr) window->ShowMessageBox(reported.empty() ? kErrorEnd : reported, "Error");
         status = kErrorStatus;
     }

@@ -106,8 +106,17 @@ std::vector<uint8_t> EncodeSound(const SoundEntry& entry);
 // in the standard catalogue. Empty for any other item.
 std::string PuzzlePieceName(const std::string& itemName);
 
+// Where each of the six parts of level 3's picture lies once it is put
+// together (screen pixels); each part's picture is its rectangle's size.
+RECT AssemblyPartRect(int part);
+
 // Level-design settings the pictures show: the five digits of the level-5
 // safe (shown by "l5_safecode_max.jpg" and "safecode_max.jpg"), the safe's own.
 inline constexpr const int (&kSafeCombination)[5] = CSafePuzzle::kCombination;
+
+// The words of "congratulations.bmp". One picture follows every level, the
+// fifth too, so it says nothing of a level to come.
+inline constexpr const char* kLevelCompleteTitle = "Level complete!";
+inline constexpr const char* kLevelCompleteLine = "Well done, Mopsel!";
 
 }  // namespace gen

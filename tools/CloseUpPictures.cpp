@@ -38,6 +38,34 @@ void SmallKey(Canvas& c, const RECT& r, int digit) {
     SegmentDigit(c, Rect(r.left + 4, r.top + 2, r.right - 4, r.bottom - 2), digit, Rgb(30, 30, 40), 1);
 }
 
+// Digits 0 to 9 of five by seven pixels, one string per row, '#' drawn.
+constexpr const char* kPixelDigits[10][7] = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"####.", "....#", "....#", ".###.", "....#", "....#", "####."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."},
+};
+
+// The digit's top-left corner at (x, y).
+void PixelDigit(Canvas& c, int x, int y, int digit, Color color) {
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 5; ++col)
+            if (kPixelDigits[digit][row][col] == '#') c.FillRect(x + col, y + row, x + col + 1, y + row + 1, color);
+}
+
+// A 12 x 12 key that fills its hot spot, its digit dark on a light face.
+void LegibleKey(Canvas& c, const RECT& r, int digit) {
+    c.FillRect(r, Rgb(24, 24, 30));
+    c.FillRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, Rgb(214, 214, 204));
+    PixelDigit(c, r.left + 4, r.top + 3, digit, Rgb(16, 16, 24));
+}
+
 void PaintCloseUpScreen(Canvas& c) {
     c.VerticalGradient(0, 0, 640, 480, Rgb(50, 40, 34), Rgb(24, 18, 16));
     c.Texture(0, 0, 640, 480, Rgb(46, 36, 30), 0.12, 41);
@@ -75,13 +103,13 @@ void PaintKeyHighlights(Canvas& c) {
         const int x = 12 * d;
         c.FillRect(x + 1, 0, x + 11, 10, kHover);
         c.FillRect(x, 1, x + 12, 9, kHover);
-        SegmentDigit(c, Rect(x + 4, 1, x + 8, 9), d, Rgb(120, 40, 0), 1);
+        // Drawn one row below the key's top: the digit on the key's own rows.
+        PixelDigit(c, x + 4, 2, d, Rgb(120, 30, 0));
     }
 }
 
 // --- assembly puzzle (level 3) ----------------------------------------------------
 
-// Where each part lies in the assembled picture (screen coordinates).
 const RECT kPartRects[6] = {
     {299, 171, 366, 282},  // "Puzzle Part 1", down to part 2 (under part 5's corner)
     {246, 282, 338, 330},  // "Puzzle Part 2"
@@ -91,46 +119,47 @@ const RECT kPartRects[6] = {
     {366, 171, 400, 271},  // "Puzzle Part 6"
 };
 
-// The assembled picture: a golden gear on blue, with a key hole.
+// The assembled picture: a golden gear in a night sky with stars. The gear
+// stays clear of parts 3 and 4, whose stars sit at their middles, so those
+// two look the same turned half round, as the puzzle takes them either way.
+constexpr double kGearX = 350.0, kGearY = 250.0;
+
+bool StarAt(int x, int y, double cx, double cy, double size) {
+    return std::abs(x + 0.5 - cx) + std::abs(y + 0.5 - cy) * 2.2 < size ||
+           std::abs(x + 0.5 - cx) * 2.2 + std::abs(y + 0.5 - cy) < size;
+}
+
 Color AssembledAt(int x, int y) {
-    const double dx = x - 323.0;
-    const double dy = y - 250.0;
+    const double dx = x + 0.5 - kGearX;
+    const double dy = y + 0.5 - kGearY;
     const double r = std::sqrt(dx * dx + dy * dy);
     const double a = std::atan2(dy, dx);
-    const double tooth = 62.0 + (std::cos(a * 10.0) > 0.3 ? 10.0 : 0.0);
-    if (r < 14.0) {
-        return Rgb(30, 24, 40);
+    const double tooth = 40.0 + (std::cos(a * 8.0) > 0.2 ? 8.0 : 0.0);
+    if (r < 9.0) return Rgb(30, 24, 40);
+    if (r < 18.0) return Rgb(220, 160, 40);
+    if (r < 25.0) return Rgb(150, 100, 30);
+    if (r < tooth) return Rgb(230, 180, 50);
+    if (r < tooth + 2.0) return Rgb(120, 80, 20);
+    for (int part : {2, 3}) {
+        const RECT p = AssemblyPartRect(part);
+        const double cx = (p.left + p.right) / 2.0, cy = (p.top + p.bottom) / 2.0;
+        if (StarAt(x, y, cx, cy, 9.0)) return Rgb(250, 240, 170);
     }
-    if (r < 26.0) {
-        return Rgb(220, 160, 40);
-    }
-    if (r < 36.0) {
-        return Rgb(150, 100, 30);
-    }
-    if (r < tooth) {
-        return Rgb(230, 180, 50);
-    }
-    return Mix(Rgb(40, 70, 150), Rgb(20, 40, 100), (y - 171) / 160.0);
+    // Small stars where no part's half turn could show them.
+    if (StarAt(x, y, 335.5, 182.5, 4.0) || StarAt(x, y, 389.5, 318.5, 4.0) || StarAt(x, y, 262.5, 318.5, 4.0))
+        return Rgb(220, 220, 250);
+    return Rgb(30, 50, 120);
 }
 
 void PaintPart(Canvas& c, int index) {
-    const RECT& r = kPartRects[index];
-    if (index == 2 || index == 3) {
-        // Symmetric under a half turn: a diamond on a plain plate.
-        c.Fill(Rgb(40, 110, 90));
-        const int w = c.Width();
-        const int h = c.Height();
-        c.FillPolygon({{w / 2, 3}, {w - 4, h / 2}, {w / 2, h - 3}, {3, h / 2}}, Rgb(230, 180, 50));
-        c.FillRect(w / 2 - 3, h / 2 - 3, w / 2 + 3, h / 2 + 3, Rgb(30, 24, 40));
-    } else {
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                c.Set(x - r.left, y - r.top, AssembledAt(x, y));
-            }
+    const RECT r = AssemblyPartRect(index);
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            c.Set(x - r.left, y - r.top, AssembledAt(x, y));
         }
-        // A number in the corner helps to tell the parts apart.
-        OutlinedText(c, 4, 3, std::to_string(index + 1), kLight);
     }
+    // A number in the corner helps to tell the parts apart.
+    OutlinedText(c, 4, 3, std::to_string(index + 1), kLight);
     c.FrameRect(0, 0, c.Width(), c.Height(), Rgb(20, 20, 30));
     // Rounded corners in the key colour: turned any way, the top-left pixel
     // is white.
@@ -149,7 +178,7 @@ void PaintPart(Canvas& c, int index) {
 void PaintAssemblyBoard(Canvas& c) {
     const Board b{143, 36};
     BoardFrame(c, kBoard, 43);
-    BigTextCentered(c, b.At(143, 50, 583, 100), "Assemble the gear", 28, kGold, Rgb(40, 30, 0));
+    BigTextCentered(c, b.At(143, 50, 583, 100), "Put the picture together", 28, kGold, Rgb(40, 30, 0));
     // The outline where the assembled picture goes.
     const RECT all = b.At(246, 171, 400, 330);
     c.FillRect(Inflate(all, 3), Rgb(40, 32, 28));
@@ -227,7 +256,13 @@ void PaintMysticBoard(Canvas& c) {
     for (int t = 0; t < 3; ++t) {
         Well(c, Inflate(b.At(494, 89 + 111 * t, 574, 169 + 111 * t), 1), Rgb(30, 26, 24));
     }
-    OutlinedTextCentered(c, b.At(478, 72, 590, 88), "Tray", kText);
+    OutlinedTextCentered(c, b.At(478, 72, 582, 88), "Tray", kText);
+    // What to do, in the gaps between the tray's slots.
+    const char* lines[] = {"Click a tile,", "then a place.", "Turn it upright", "then OK, Take"};
+    for (int k = 0; k < 4; ++k) {
+        const int top = (k < 2 ? 170 : 281) + 15 * (k % 2);
+        TextCentered(c, b.At(478, top, 582, top + 15), lines[k], kText);
+    }
 }
 
 void PaintSidePanel(Canvas& c) {
@@ -275,7 +310,7 @@ void PaintSafeBoard(Canvas& c) {
     }
     Well(c, b.At(328, 292, 448, 316), kField);  // the entered digits
     for (int d = 0; d < 10; ++d) {
-        SmallKey(c, b.At(311 + 14 * d, 330, 323 + 14 * d, 342), d);
+        LegibleKey(c, b.At(311 + 14 * d, 330, 323 + 14 * d, 342), d);
     }
     TextCentered(c, b.At(282, 350, 474, 370), "Five digits, then OK", kText);
 }
@@ -360,6 +395,8 @@ void PaintFlag(Canvas& c, int n) {
 
 }  // namespace
 
+RECT AssemblyPartRect(int part) { return part >= 0 && part < 6 ? kPartRects[part] : RECT{}; }
+
 void AddCloseUpPictures(Catalogue& cat) {
     const KeyUse W = KeyUse::White;
     const KeyUse T = KeyUse::TopLeft;
@@ -377,7 +414,7 @@ void AddCloseUpPictures(Catalogue& cat) {
     Add(cat, "l3_assemble_text.png", 436, 26, W,
         [](Canvas& c) { PaintTextStrip(c, "Drag the parts into place, turn them, then OK"); });
     for (int i = 0; i < 6; ++i) {
-        const RECT& r = kPartRects[i];
+        const RECT r = AssemblyPartRect(i);
         Add(cat, "l3_puzzle" + std::to_string(i + 1) + ".bmp", r.right - r.left, r.bottom - r.top, T,
             [i](Canvas& c) { PaintPart(c, i); }, {}, true);
     }

@@ -1,5 +1,6 @@
 // The hero's sprite sheet "mopsel.png": one strip of 39 cells of 29 x 53,
 // which the picture loader folds into two bands of 20 and 19 cells.
+#include <algorithm>
 #include <vector>
 
 #include "tools/Catalogue.h"
@@ -209,12 +210,29 @@ CellPose PoseOfCell(int cell) {
     return {Falling(), true};  // 38
 }
 
+// The figure spread sideways over the whole cell: the hero is hurt anywhere
+// in his box, so he is drawn across all of it.
+Canvas FillWidth(const Canvas& figure) {
+    int left = figure.Width(), right = 0;
+    for (int y = 0; y < figure.Height(); ++y)
+        for (int x = 0; x < figure.Width(); ++x)
+            if (figure.Get(x, y) != kKey) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+    if (left >= right) return figure;
+    Canvas filled(figure.Width(), figure.Height(), kKey);
+    filled.BlitScaled(figure.Crop(left, 0, right, figure.Height()), 0, 0, figure.Width(), figure.Height());
+    return filled;
+}
+
 void PaintHeroSheet(Canvas& c) {
     for (int cell = 0; cell < kCells; ++cell) {
         const CellPose cp = PoseOfCell(cell);
         Canvas figure(kCellW, kCellH, kKey);
         Figure(figure, cp.pose);
-        c.Blit(cp.mirrored ? figure.MirroredX() : figure, cell * kCellW, 0);
+        const Canvas filled = FillWidth(figure);
+        c.Blit(cp.mirrored ? filled.MirroredX() : filled, cell * kCellW, 0);
     }
     c.Set(0, 0, kKey);
 }

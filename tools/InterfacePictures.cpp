@@ -212,21 +212,27 @@ void PaintBanner(Canvas& c) {
 }
 
 void PaintSelect(Canvas& c) {
-    const Color col = kHover;
-    const Color edge = Rgb(160, 100, 10);
     // Four 5 x 5 corners: top-left, top-right, bottom-left, bottom-right.
-    c.FillRect(0, 0, 5, 2, col);
-    c.FillRect(0, 0, 2, 5, col);
-    c.FillRect(5, 0, 10, 2, col);
-    c.FillRect(8, 0, 10, 5, col);
-    c.FillRect(0, 8, 5, 10, col);
-    c.FillRect(0, 5, 2, 10, col);
-    c.FillRect(5, 8, 10, 10, col);
-    c.FillRect(8, 5, 10, 10, col);
-    c.Set(0, 0, edge);
-    c.Set(9, 0, edge);
-    c.Set(0, 9, edge);
-    c.Set(9, 9, edge);
+    // Each a bold L, three pixels thick, in a green that neither the pieces'
+    // gold and purple nor the inventory's wood have, edged in black inside.
+    const Color col = Rgb(60, 250, 120);
+    const Color edge = Rgb(0, 0, 0);
+    for (int cy = 0; cy < 2; ++cy) {
+        for (int cx = 0; cx < 2; ++cx) {
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 5; ++x) {
+                    // Distances from the frame's corner this piece sits in.
+                    const int dx = cx == 0 ? x : 4 - x;
+                    const int dy = cy == 0 ? y : 4 - y;
+                    if (dx <= 2 || dy <= 2) {
+                        c.Set(5 * cx + x, 5 * cy + y, col);
+                    } else if (dx == 3 || dy == 3) {
+                        c.Set(5 * cx + x, 5 * cy + y, edge);
+                    }
+                }
+            }
+        }
+    }
 }
 
 void PaintHover(Canvas& c) { HoverFrame(c, kHover); }
@@ -483,7 +489,7 @@ void AddInterfacePictures(Catalogue& cat) {
     Add(cat, "ls_pointer.png", 27, 22, T, PaintSlotPointer);
 
     Add(cat, "congratulations.bmp", 400, 160, T, [](Canvas& c) {
-        PaintEndBanner(c, "Level complete!", "On to the next level", Rgb(40, 110, 60));
+        PaintEndBanner(c, kLevelCompleteTitle, kLevelCompleteLine, Rgb(40, 110, 60));
     });
     Add(cat, "gameover.bmp", 400, 160, T, [](Canvas& c) {
         PaintEndBanner(c, "Game over", "Mopsel has run out of energy", Rgb(120, 30, 30));

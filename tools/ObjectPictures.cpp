@@ -255,12 +255,16 @@ void AddObjectPictures(Catalogue& cat) {
     });
     Add(cat, "bigexp1s.bmp", 204, 204, T, PaintExplosionSheet, {51, 51, 4, 4});
     Add(cat, "l4_doorexp.png", 20, 68, W, [](Canvas& c) {
-        // Left half the closed door with dynamite, right half its broken stub.
-        c.Texture(0, 0, 10, 68, kWood, 0.2, 33);
+        // Left half the closed door with dynamite, right half what is left of
+        // it. Its bottom ten rows stand in the slot of the ledge it closes,
+        // where the rubble lies too, so the hero walks over the splinters.
+        c.Texture(0, 0, 10, 58, kWood, 0.2, 33);
         c.FillRect(2, 30, 8, 42, Rgb(200, 40, 30));
         c.FillRect(4, 26, 5, 30, Rgb(60, 60, 60));
-        c.Texture(10, 50, 20, 68, kWood, 0.25, 34);
-        c.FillPolygon({{10, 50}, {13, 44}, {16, 50}, {20, 46}, {20, 50}}, Shade(kWood, 0.7));
+        for (int half = 0; half < 2; ++half) c.FillRect(10 * half, 58, 10 * half + 10, 68, Rgb(44, 38, 40));
+        c.FillRect(10, 56, 20, 58, Shade(kWood, 0.7));
+        c.FillRect(11, 55, 14, 56, Shade(kWood, 0.6));
+        c.FillRect(16, 55, 19, 56, Shade(kWood, 0.8));
     });
     Add(cat, "l1_bridge.png", 77, 8, W, [](Canvas& c) {
         c.FillRect(0, 0, 77, 8, Rgb(80, 84, 96));

@@ -41,9 +41,10 @@ int CGame::UpdateActionMenu() {
             state = StateTextBox;
             return 1;
         case ActionShowPicture:
+            // Asked once: some objects hand each picture out once per request.
             // An object without a picture has nothing to show; the menu just closes.
-            if (usable->GetPictureId() == -1) break;
             pictureImage = usable->GetPictureId();
+            if (pictureImage == -1) break;
             pictureReturnState = StatePlay;
             if (!InitPictureView()) {
                 quitRequested = 1;
@@ -63,11 +64,16 @@ int CGame::UpdateActionMenu() {
             state = StateInventory;
             break;
         case ActionSaveGame:
-            if (!InitLoadSaveScreen(0)) {
-                quitRequested = 1;
-                return 0;
-            }
             StopRoomSounds();
+            if (!InitLoadSaveScreen(0)) {
+                // The window cannot open (its pictures cannot reach a full
+                // disk's cache): as good as a failed save, and play goes on.
+                ReleaseLoadSaveScreen();
+                ShowSaveFailure();
+                hero->SetState(HeroWalking);
+                if (currentMenu != nullptr) currentMenu->Reset();
+                return 1;  // the menu is not drawn over the message
+            }
             state = StateSaveGame;
             break;
         case ActionOpenCloseUp:

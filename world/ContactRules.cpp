@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "actors/ActionMenu.h"
@@ -16,6 +17,13 @@
 #include "world/HeroBox.h"
 
 namespace {
+
+// A hero with at least half his width over a ladder, between its top and
+// its foot, can take it: he need not stand wholly inside it.
+bool CatchesLadder(const ContactStep& step) {
+    const int over = std::min(step.h.right, step.a.right) - std::max(step.h.left, step.a.left);
+    return step.h.top >= step.a.top && step.h.bottom <= step.a.bottom && 2 * over >= kHeroWidth;
+}
 
 // Hands a targeted puzzle the pictures of the carried items it asks for
 // (names without regard to case) and enables its first menu entry once every
@@ -189,6 +197,8 @@ void CGame::ApplyContactRule(ContactStep& step) {
         [[fallthrough]];
     case TypeLadderZone:
         if (step.side == SideBottom || hero->GetOutsideSide(step.a) == 0) {
+            onLadder = 1;
+        } else if (CatchesLadder(step)) {
             onLadder = 1;
         } else {
             onLadder = 0;

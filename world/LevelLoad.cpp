@@ -14,6 +14,7 @@
 #include "world/Hero.h"
 #include "world/HeroBox.h"
 #include "world/LevelFactory.h"
+#include "world/SharedPictures.h"
 
 namespace {
 
@@ -64,9 +65,14 @@ int CGame::LoadLevel(int number, int restore) {
         return 0;
     }
     CRecordFile in(file);
+    in.RefusePictures(IsSharedPictureName);
     const int read = ReadLevelFile(in, number, restore);
     file.Close();
-    if (!read) return 0;
+    if (!read) {
+        if (!in.RefusedPicture().empty())
+            ReportError(SharedPictureRefusal(LevelFilePath(number), in.RefusedPicture()).c_str());
+        return 0;
+    }
 
     onRope = 0;
     onLadder = 0;
@@ -157,7 +163,7 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
 
     for (int r = 0; r < roomCount; ++r) {
         std::string background;
-        if (!in.ReadName(background, kMaxBackgroundName)) return LevelFileDamaged();
+        if (!in.ReadPictureName(background, kMaxBackgroundName)) return in.RefusedPicture().empty() ? LevelFileDamaged() : 0;
         roomBackgrounds[r] = background.empty() ? -1 : graphics->LoadImage(background);
         if (roomBackgrounds[r] == -1) {
             ReportError("Can't load bitmap.");
@@ -199,7 +205,7 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
                     sound->FreeSound(actor->GetSoundId());
                     sound->FreeSound(actor->GetSound2Id());
                 }
-                ReportError("Can't serialize the actor.");
+                if (in.RefusedPicture().empty()) ReportError("Can't serialize the actor.");
                 return 0;
             }
             if (restore) {

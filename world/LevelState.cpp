@@ -12,33 +12,39 @@
 
 int CGame::NewGame() {
     ReleaseLevel();
-    if (hero != nullptr) {
-        hero->SetEnergy(100.0f);
-    } else {
-        hero = new (std::nothrow) CHero([this] { return instance->Random(); });
-        if (hero == nullptr) return 0;
-        hero->SetSoundEnabled(soundEnabled);
-    }
+    // A fresh hero, not the old one refilled: a load that was refused half
+    // way may have left names from its file in him, and every save of the
+    // new game would carry them. His picture is shared by name, so the new
+    // one finds it loaded.
+    delete hero;
+    hero = new (std::nothrow) CHero([this] { return instance->Random(); });
+    if (hero == nullptr) return 0;
+    hero->SetSoundEnabled(soundEnabled);
 
-    if (!ShowLoadingPicture()) {
+    // A picture that cannot be drawn is no reason to stop: the level loads.
+    if (ShowLoadingPicture() == LoadingPicture::Missing) {
         quitRequested = 1;
         return 0;
     }
     return LoadLevel(1, 0);
 }
 
-int CGame::ShowLoadingPicture() {
+CGame::LoadingPicture CGame::ShowLoadingPicture() {
     graphics->ClearScreen();
     loadingImage = graphics->LoadImage("loading.jpg");
-    if (loadingImage == -1) return 0;
+    if (loadingImage == -1) return LoadingPicture::Missing;
+    return DrawLoadingPicture();
+}
+
+CGame::LoadingPicture CGame::DrawLoadingPicture() {
     const int width = graphics->GetImageWidth(loadingImage);
     const int height = graphics->GetImageHeight(loadingImage);
     const int left = (640 - width) / 2;
     const int top = (480 - height) / 2;
     const RECT dest{left, top, left + width, top + height};
-    graphics->DrawImage(loadingImage, nullptr, &dest, 0);
+    if (!graphics->DrawImage(loadingImage, nullptr, &dest, 0)) return LoadingPicture::NotDrawn;
     graphics->Present();
-    return 1;
+    return LoadingPicture::Shown;
 }
 
 void CGame::FreeActorResources(CActor& actor) {

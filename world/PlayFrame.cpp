@@ -186,17 +186,17 @@ void CGame::CarryHeroOnPlatform() {
         platform->GetDirection() == 0) {
         RECT wall{};
         int wallPosition = 0;
-        bool squeezed = FindWallCollision(&wall, &wallPosition, hero) != 0;
+        int squeezes = FindWallCollision(&wall, &wallPosition, hero) != 0 ? 1 : 0;
         int actorPosition = 0;
         CActor* first = FindActorCollision(&actorPosition, hero);
-        if (first != nullptr && first->GetType() == TypeMovingBlock) squeezed = true;
-        const bool outside = !squeezed && hero->GetOutsideSide(playField) != 0;
-        // A wall and a block together still squeeze him once: a second turn
-        // in the same frame would send the block on into him.
-        if (squeezed || outside) {
+        if (first != nullptr && first->GetType() == TypeMovingBlock) ++squeezes;
+        const bool outside = squeezes == 0 && hero->GetOutsideSide(playField) != 0;
+        // A wall and a block together hurt him twice but turn the block once:
+        // a second turn in the same frame would send it on into him.
+        if (squeezes > 0 || outside) {
             carried = false;
             SetActorRect(*hero, old);
-            if (squeezed) hero->TakeDamage(1.0f, platform);
+            for (int i = 0; i < squeezes; ++i) hero->TakeDamage(1.0f, platform);
             platform->ReverseDirection();
             const int height = p.bottom - p.top;
             platform->SetRect(p.left, old.bottom + 1, p.right, old.bottom + 1 + height);

@@ -20,6 +20,7 @@
 #include "sound/SoundEngine.h"
 #include "world/Hero.h"
 #include "world/SaveFactory.h"
+#include "world/SharedPictures.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ int Fail(const char* message) {
 }
 
 int Damaged() { return Fail("The save file is damaged."); }
+
+// The hero's record names his own picture; no other of the game's.
+bool BarredForTheHero(const std::string& name) {
+    return IsSharedPictureName(name) && !plat::EqualsNoCase(name, CHero::kSpriteName);
+}
 
 // Gives back what a read actor took from the engines before it is dropped;
 // the check run took nothing.
@@ -129,7 +135,9 @@ int ReadSave(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEngine* g
     if (!in.ReadU16(heroTag)) return 0;
     if (heroTag != TypeHero) return Damaged();
     out.hero->SetSoundEnabled(game.soundEnabled);
+    in.RefusePictures(BarredForTheHero);
     if (!out.hero->Serialize(in, 0, gfx, snd)) return 0;
+    in.RefusePictures(IsSharedPictureName);
     // Nothing downstream expects energy the play never gives.
     const float energy = out.hero->GetEnergy();
     if (!(energy >= 0.0f && energy <= kFullEnergy)) return Damaged();
@@ -167,6 +175,7 @@ int ReadSaveFile(const std::string& path, SaveContents& out, CGame& game, CGraph
     CRecordFile in(file);
     const int read = ReadSave(in, out, game, gfx, snd);
     const bool closed = file.Close();
+    if (!in.RefusedPicture().empty()) CGame::ReportError(SharedPictureRefusal(path, in.RefusedPicture()).c_str());
     return read && closed ? 1 : 0;
 }
 
@@ -232,7 +241,7 @@ int CGame::SaveGame() {
         file.Abandon();
         return 0;
     }
-    if (!file.Commit()) return 0;
+    if (!file.Commit(plat::Durability::OnDisk)) return 0;
     // The slot's label shows the game's own clock.
     if (instance != nullptr) plat::SetWriteTime(path, instance->GetClock().WallTime());
     return 1;
@@ -244,10 +253,12 @@ int CGame::LoadGame() {
     // A damaged file is refused before anything of the running game goes.
     if (!CheckSaveFile(path, *this)) return 0;
 
-    if (!ShowLoadingPicture()) {
+    const LoadingPicture picture = ShowLoadingPicture();
+    if (picture == LoadingPicture::Missing) {
         quitRequested = 1;
         return 0;
     }
+    if (picture == LoadingPicture::NotDrawn) return 0;
     ReleaseLevel();
     if (hero == nullptr) {
         hero = new (std::nothrow) CHero([this] { return instance->Random(); });
@@ -284,7 +295,13 @@ int CGame::LoadGame() {
     }
     // The level file brings the backgrounds and walls; its rooms must hold
     // the room the hero stands in.
-    if (restored) restored = LoadLevel(level, 1) && currentRoom < roomCount ? 1 : 0;
+    if (restored) {
+        restored = LoadLevel(level, 1) && currentRoom < roomCount ? 1 : 0;
+        if (!restored) {
+            const std::string file = LevelFilePath(level);
+            ReportError(("The saved game's level file " + file.substr(file.rfind('/') + 1) + " cannot be loaded.").c_str());
+        }
+    }
     // Nothing of a half-restored game is left to play.
     if (!restored) ReleaseLevel();
     return restored;

@@ -2,6 +2,7 @@
 
 #include "core/FrameTimer.h"
 #include "platform/Clock.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TEST(FrameTimer, NominalRateUntilFirstTick) {
 }
 
 struct FrameCase {
+    const char* name;
     double seconds;
     float rate;
     float time;
@@ -54,11 +56,12 @@ TEST_P(FrameTimerMeasures, OneFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameTimerMeasures,
-                         ::testing::Values(FrameCase{0.020, 50.0f, 0.02f},  // a measured frame
-                                           FrameCase{0.001, 1000.0f, 0.001f},
-                                           FrameCase{1.0, 1.0f, 1.0f},
-                                           FrameCase{2.0, 1.0f, 1.0f},     // floor of 1 fps
-                                           FrameCase{100.0, 1.0f, 1.0f}));
+                         ::testing::Values(FrameCase{"TwentyMilliseconds", 0.020, 50.0f, 0.02f},  // a measured frame
+                                           FrameCase{"OneMillisecond", 0.001, 1000.0f, 0.001f},
+                                           FrameCase{"OneSecond", 1.0, 1.0f, 1.0f},
+                                           FrameCase{"TwoSecondsHitTheFloor", 2.0, 1.0f, 1.0f},     // floor of 1 fps
+                                           FrameCase{"HundredSecondsHitTheFloor", 100.0, 1.0f, 1.0f}),
+                         harness::ByCaseName());
 
 TEST(FrameTimer, MillisecondCounterWhenNoFrequency) {
     StubClock clock;

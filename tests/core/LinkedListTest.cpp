@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/LinkedList.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void Fill(CLinkedList<Tracked>& list, int n, int* deaths) {
 }
 
 struct RemoveCase {
+    const char* name;
     int size;
     int index;
     int result;
@@ -50,13 +52,14 @@ TEST_P(LinkedListRemoveAt, ResultOrderAndRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkedListRemoveAt,
-                         ::testing::Values(RemoveCase{3, 1, 1, {0, 20}},      // middle
-                                           RemoveCase{3, 0, 1, {10, 20}},     // head
-                                           RemoveCase{3, 2, 1, {0, 10}},      // tail
-                                           RemoveCase{1, 0, 1, {}},           // only one
-                                           RemoveCase{0, 0, 0, {}},           // empty
-                                           RemoveCase{3, 3, 0, {0, 10, 20}},  // index == count
-                                           RemoveCase{3, -1, 0, {0, 10, 20}}));
+                         ::testing::Values(RemoveCase{"Middle", 3, 1, 1, {0, 20}},      // middle
+                                           RemoveCase{"Head", 3, 0, 1, {10, 20}},     // head
+                                           RemoveCase{"Tail", 3, 2, 1, {0, 10}},      // tail
+                                           RemoveCase{"OnlyOne", 1, 0, 1, {}},           // only one
+                                           RemoveCase{"Empty", 0, 0, 0, {}},           // empty
+                                           RemoveCase{"IndexIsTheCount", 3, 3, 0, {0, 10, 20}},  // index == count
+                                           RemoveCase{"NegativeIndex", 3, -1, 0, {0, 10, 20}}),
+                         harness::ByCaseName());
 
 TEST(LinkedList, AddKeepsOrderAndIndexesFromHead) {
     int deaths = 0;

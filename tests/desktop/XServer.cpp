@@ -123,6 +123,35 @@ void XServer::Button(bool down) const {
     XFlush(D(display));
 }
 
+bool XServer::CanGrabKeyboard() const {
+    ::Display* d = D(display);
+    const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    return result == GrabSuccess;
+}
+
+void XServer::Key(unsigned long keysym, bool down) const {
+    XTestFakeKeyEvent(D(display), XKeysymToKeycode(D(display), keysym), down ? True : False, CurrentTime);
+    XFlush(D(display));
+}
+
+void XServer::AskToClose(SDL_Window* window) const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    ::Display* d = D(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = info.info.x11.window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, info.info.x11.window, False, NoEventMask, &event);
+    XSync(d, False);
+}
+
 bool XServer::WindowSize(SDL_Window* window, int* width, int* height) const {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

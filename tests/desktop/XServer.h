@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "platform/SdlPlatform.h"
 
 struct SDL_Window;
 
@@ -31,6 +34,13 @@ public:
     bool WindowSize(SDL_Window* window, int* width, int* height) const;
     // Destroys an SDL window's X11 window.
     void DestroyWindow(SDL_Window* window) const;
+    // Grabs the keyboard for this connection and lets it go again at once:
+    // true when nobody else held it.
+    bool CanGrabKeyboard() const;
+    // XTest: the key of an X keysym (X11/keysymdef.h) down or up.
+    void Key(unsigned long keysym, bool down) const;
+    // What a window manager sends when the player closes a window.
+    void AskToClose(SDL_Window* window) const;
     // Names a window of this connection on the root as a window manager
     // names its own, so programs believe one runs.
     void AnnounceWindowManager() const;
@@ -40,6 +50,16 @@ private:
     std::string name;
     std::string why;
     void* display = nullptr;  // the X11 Display
+};
+
+// The real platform with the program in a directory of the test's own.
+class DirPlatform : public plat::SdlPlatform {
+public:
+    explicit DirPlatform(std::string dir) : dir(std::move(dir)) {}
+    std::string ModulePath() override { return dir + "mopsel"; }
+
+private:
+    std::string dir;
 };
 
 }  // namespace xtest

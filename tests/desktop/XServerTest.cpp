@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -33,15 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The real platform with the program in a directory of the test's own.
-class TestPlatform : public plat::SdlPlatform {
-public:
-    explicit TestPlatform(std::string dir) : dir(std::move(dir)) {}
-    std::string ModulePath() override { return dir + "mopsel"; }
-
-private:
-    std::string dir;
-};
+using TestPlatform = xtest::DirPlatform;
 
 class OnXServer : public testing::Test {
 protected:
@@ -226,6 +219,33 @@ TEST_F(OnXServer, AWindowDestroyedByAnotherProgramEndsTheGameTheOrdinaryWay) {
     EXPECT_FALSE(fs::exists(dir + "cache1"));
     EXPECT_FALSE(fs::exists(dir + "cache2"));
     program.reset();  // the window's end, with the X errors a dead window brings
+}
+
+// The keyboard is shared as any program's: the game reads it while it has
+// the focus, and another program can still take it.
+TEST_F(OnXServer, TheGameTakesKeysWhileFocusedAndLeavesTheKeyboardUngrabbed) {
+    if (!Start(800, 600)) GTEST_SKIP() << server->Why();
+    RunFrames(3);
+    EXPECT_TRUE(server->CanGrabKeyboard()) << "the game holds the keyboard";
+    constexpr uint32_t kSpace = 57;
+    server->Key(XK_space, true);
+    EXPECT_TRUE(RunUntil([&] { return game().input->IsKeyDown(kSpace) != 0; })) << "Space never reached the game";
+    server->Key(XK_space, false);
+    EXPECT_TRUE(RunUntil([&] { return game().input->IsKeyDown(kSpace) == 0; }));
+    RunFrames(2);
+    EXPECT_TRUE(server->CanGrabKeyboard()) << "the game took the keyboard later";
+}
+
+TEST_F(OnXServer, AWindowManagersCloseEndsTheGameTheOrdinaryWay) {
+    if (!Start(800, 600)) GTEST_SKIP() << server->Why();
+    RunFrames(2);
+    auto* window = dynamic_cast<plat::SdlWindow*>(program->Window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(fs::is_directory(dir + "cache1"));
+    server->AskToClose(window->Handle());
+    ASSERT_TRUE(RunUntil([&] { return program->HasEnded(); })) << "the game did not end on its close";
+    EXPECT_EQ(program->ExitCode(), 0);
+    EXPECT_FALSE(fs::exists(dir + "cache1"));
 }
 
 }  // namespace

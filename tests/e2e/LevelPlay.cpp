@@ -12,6 +12,20 @@ bool StartAtLevel(harness::Harness& h, int n) {
            StepUntil(h, 400, [&] { return game.enteringEffectOn == 0; });
 }
 
+bool CarryEvery(CGame& game, const std::string& name) {
+    bool carried = false;
+    for (int room = 0; room < game.roomCount; ++room)
+        for (int i = 0; i < game.roomActors[room].GetCount(); ++i) {
+            CPickupItem* item = CPickupItem::FromActor(game.GetActor(room, i));
+            if (item == nullptr || item->GetName() != name || item->IsCollected()) continue;
+            item->SetCollected();
+            item->SetHidden(1);
+            if (game.AddCarriedItem(room, i) == 0) return false;
+            carried = true;
+        }
+    return carried;
+}
+
 int Player::WalkLevelToExit(int* jumps) {
     int rooms = 1;
     int lastLeft = -1;

@@ -68,6 +68,18 @@ public:
     int WalkLevelToExit(int* jumps);
 };
 
+// The first actor of class T in the room (0-based), null when none is.
+template <class T>
+T* FindInRoom(CGame& game, int room) {
+    for (CActor* a : game.roomActors[room])
+        if (auto* found = dynamic_cast<T*>(a)) return found;
+    return nullptr;
+}
+
+// Every pick-up of the level with this name taken as if the hero had walked
+// over it; false when none is left to take.
+bool CarryEvery(CGame& game, const std::string& name);
+
 // From the main menu: a new game moved on to level n through the game's own
 // level-loading frame, standing at the level's start after the entering
 // effect.

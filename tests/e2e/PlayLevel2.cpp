@@ -15,18 +15,16 @@
 #include "tools/levels/Level2.h"
 
 // Level 2 from its start by keys and mouse: the wrench from the toolbox opens
-// the valve whose water puts the fire out before the first trophy; the mine,
-// the thorns, the dropper and the stone ball on the way; the coin from the
-// rope top bought the old man's key, which opens the door before the third
-// trophy; the trophies set on their pedestals in the close-up open the door
-// before the exit, after the plaque is read and the game saved.
+// the valve whose water puts the fire out before the first trophy; the
+// dropper and the stone ball in the hall, the ball waited out on the shelf
+// over its lane; the crab left behind up the garden's ladder, the coin on its
+// ledge bought the old man's key, which opens the door before the third
+// trophy; the plaque read and unbolted and the trophies set on their pedestals
+// in the close-up open the door before the exit, after the game is saved.
 namespace e2e {
 namespace {
 
 using namespace gen::level2;
-
-// How close the rolling ball comes before the hero jumps over it.
-constexpr int kBallJumpGap = 20;
 
 struct Script {
     Player& p;
@@ -107,13 +105,14 @@ void PlayLevel2(Player& p) {
     CGame* game = p.game;
     ASSERT_EQ(game->level, 2);
     ASSERT_EQ(game->currentRoom, 0);
-    EXPECT_EQ(HeroBox(h).left, 40);
+    EXPECT_EQ(HeroBox(h).left, kStartLeft);
     EXPECT_FLOAT_EQ(s.Energy(), 100.0f);
     h.Step(2);
     p.ExpectBackgroundAt(320, 100);
 
     // Room 1. The first sign tells the menu keys; Escape closes its text.
-    ASSERT_EQ(game->target, s.Actor(0, 0));
+    CActor* sign = s.Actor(0, 0);
+    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return game->target == sign; }));
     ASSERT_NO_FATAL_FAILURE(s.Choose(0));
     ASSERT_EQ(h.State(), StateTextBox);
     EXPECT_EQ(game->textBoxText, kFirstSign);
@@ -129,10 +128,11 @@ void PlayLevel2(Player& p) {
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->IsActive(), 1);
 
-    // The toolbox gives its wrench for the asking.
-    CActor* toolbox = s.Actor(0, 3);
-    const bool reached = s.Walk(kRight, 300, [&] { return game->target == toolbox; });
-    ASSERT_TRUE(reached) << HeroBox(h).left << "," << HeroBox(h).top << " state " << StateOfHero(h);
+    // The toolbox on the wall gives its wrench for the asking: the hero
+    // reaches it from under it, not standing in it.
+    CActor* toolbox = s.Actor(0, kToolboxActor - 1);
+    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return game->target == toolbox; }));
+    EXPECT_EQ(HeroBox(h).top, toolbox->GetRect().bottom);
     ASSERT_NO_FATAL_FAILURE(s.Choose(0));
     h.Step(2);
     EXPECT_TRUE(s.Carries("Wrench"));
@@ -140,7 +140,7 @@ void PlayLevel2(Player& p) {
     EXPECT_EQ(static_cast<CUsableActor*>(toolbox)->IsActive(), 0);
 
     // The wrench opens the valve (and stays): its water puts the fire out.
-    CActor* valve = s.Actor(0, 5);
+    CActor* valve = s.Actor(0, kValveActor - 1);
     ASSERT_TRUE(s.Walk(kRight, 100, [&] { return game->target == valve; }));
     ASSERT_NO_FATAL_FAILURE(s.Choose(0));
     ASSERT_NO_FATAL_FAILURE(s.UseOnTarget("Wrench"));
@@ -150,50 +150,46 @@ void PlayLevel2(Player& p) {
     ASSERT_TRUE(StepUntil(h, 200, [&] { return fire->IsHidden() == 1; }));
     EXPECT_EQ(h.CountPlays("afterfire.wav"), 1);
 
-    // Up the ladder to the ledge where the fire was, and the first trophy.
-    ASSERT_TRUE(s.Walk(kLeft, 200, [&] { return HeroBox(h).left <= kFireLadderLeft + 8; }));
-    ASSERT_TRUE(s.Climb(kUp, kFireLedgeTop - 31));
+    // Up the ladder: at its top he stands level with the ledge and walks off
+    // onto it, to the first trophy where the fire was.
+    ASSERT_TRUE(s.Walk(kLeft, 200, [&] { return HeroBox(h).left <= kFireLadderLeft + 6; }));
+    ASSERT_TRUE(p.Hold(kUp, 600, [&] { return OnFeet(h) && HeroBox(h).bottom == kFireLedgeTop - 1; }));
     const float beforeLedge = s.Energy();
     ASSERT_TRUE(s.Walk(kLeft, 300, [&] { return s.Carries("Trophy 1"); }));
     EXPECT_FLOAT_EQ(s.Energy(), beforeLedge);  // the passage no longer burns
-    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return HeroBox(h).left >= kFireLadderLeft + 5; }));
+    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return HeroBox(h).left >= kFireLadderLeft + 6; }));
     ASSERT_TRUE(s.ClimbDown());
 
-    // The mine goes off once under him; the thorns hurt while he is on them.
-    float before = s.Energy();
-    ASSERT_TRUE(s.Walk(kRight, 400, [&] { return HeroBox(h).left > 362; }));
-    EXPECT_FLOAT_EQ(before - s.Energy(), kMineDamage);
-    EXPECT_EQ(static_cast<CMine*>(s.Actor(0, 7))->IsActive(), 0);
-    EXPECT_EQ(game->milkCount, 0u);
-    before = s.Energy();
-    ASSERT_TRUE(s.Walk(kRight, 400, [&] { return HeroBox(h).left > kThornsLeft + 17; }));
-    EXPECT_EQ(game->milkCount, 1u);
-    const float thorns = before - s.Energy();
-    EXPECT_GT(thorns, 0.0f);
-    EXPECT_LT(thorns, kThornsDamage);
+    // Right along the floor, the milk on the way; the mine and the thorns
+    // under the ledge are never touched.
+    ASSERT_TRUE(s.Walk(kRight, 600, [&] { return game->milkCount == 1; }));
+    EXPECT_FLOAT_EQ(s.Energy(), 100.0f);
+    EXPECT_EQ(static_cast<CMine*>(s.Actor(0, kMineActor - 1))->IsActive(), 1);
     ASSERT_TRUE(s.Teleport(kRight, 1));
     ASSERT_EQ(HeroBox(h).left, 60);
 
     // Room 2. The dropper overhead hits once per shot.
     h.Step();
-    p.ExpectBackgroundAt(500, 100);
+    p.ExpectBackgroundAt(600, 100);
+    auto* dropper = static_cast<CMovingHazard*>(s.Actor(1, kDropperActor - 1));
     ASSERT_TRUE(s.Walk(kRight, 400, [&] { return HeroBox(h).left >= kDropperLeft - 4; }));
-    before = s.Energy();
-    ASSERT_TRUE(StepUntil(h, 200, [&] { return s.Energy() < before; }));
+    float before = s.Energy();
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return s.Energy() < before; }));
     EXPECT_FLOAT_EQ(before - s.Energy(), kDropperDamage);
     h.Step(10);
     EXPECT_FLOAT_EQ(before - s.Energy(), kDropperDamage);
 
-    // Out from under the dropper, short of the ball's lane. The stone ball
-    // rolls at him and pushes him back, hurting while it does.
-    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return HeroBox(h).left > kDropperLeft + 15; }));
+    // Out from under the dropper while it waits, short of the ball's lane.
+    ASSERT_TRUE(dropper->IsPaused());
+    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return HeroBox(h).left >= kBallMin - 40; }));
     EXPECT_LT(HeroBox(h).right, kBallMin);
-    auto* ball = static_cast<CMovingHazard*>(s.Actor(1, 6));
+    // The stone ball rolls at him and pushes him back, hurting while it does.
+    auto* ball = static_cast<CMovingHazard*>(s.Actor(1, kBallActor - 1));
     const int waitedAt = HeroBox(h).left;
-    ASSERT_TRUE(StepUntil(h, 400, [&] { return !ball->IsPaused() && ball->GetDirection() != 1 &&
+    ASSERT_TRUE(StepUntil(h, 600, [&] { return !ball->IsPaused() && ball->GetDirection() != 1 &&
                                                   ball->GetRect().left < kBallMin + 30; }));
     before = s.Energy();
-    ASSERT_TRUE(s.Walk(kRight, 60, [&] { return s.Energy() < before; }));
+    ASSERT_TRUE(s.Walk(kRight, 120, [&] { return s.Energy() < before; }));
     const int hitAt = HeroBox(h).left;
     ASSERT_TRUE(StepUntil(h, 100, [&] { return ball->IsPaused(); }));
     EXPECT_EQ(ball->GetRect().left, kBallMin);
@@ -202,20 +198,19 @@ void PlayLevel2(Player& p) {
     EXPECT_GE(HeroBox(h).left, waitedAt);
     EXPECT_GT(before - s.Energy(), 0.0f);
     EXPECT_LT(before - s.Energy(), kBallDamage);
-    // Behind the ball to its far end, and over it when it rolls back.
+    // Behind the ball to the shelf's ladder, up onto the shelf over the lane
+    // and the cake on it; the ball rolls back under him.
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return !ball->IsPaused(); }));
+    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return HeroBox(h).left >= kShelfLadderLeft + 6; }));
     before = s.Energy();
-    ASSERT_TRUE(StepUntil(h, 200, [&] { return !ball->IsPaused(); }));
-    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return ball->IsPaused() && ball->GetRect().left == kBallMax - kBallSize; }));
-    ASSERT_TRUE(StepUntil(h, 200, [&] { return !ball->IsPaused(); }));
-    h.PressKey(kRight);
-    ASSERT_TRUE(StepUntil(h, 200, [&] { return ball->GetRect().left - HeroBox(h).right <= kBallJumpGap; }));
-    p.Tap(kJump);
-    const bool over = StepUntil(h, 200, [&] { return OnFeet(h) && HeroBox(h).left > ball->GetRect().right; });
-    ASSERT_TRUE(over);
-    h.ReleaseKey(kRight);
-    EXPECT_LT(before - s.Energy(), 3.0f);  // a clean jump only grazes it
-    ASSERT_TRUE(s.Walk(kRight, 200, [&] { return game->cakeCount == 1; }));
+    ASSERT_TRUE(p.Hold(kUp, 300, [&] { return OnFeet(h) && HeroBox(h).bottom == kShelfTop - 1; }));
+    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return game->cakeCount == 1; }));
+    ASSERT_TRUE(StepUntil(h, 600, [&] { return ball->GetDirection() != 1 && ball->GetRect().right < kShelfLadderLeft; }));
+    EXPECT_FLOAT_EQ(s.Energy(), before);  // the ball passed under the shelf
+    ASSERT_TRUE(s.Walk(kLeft, 100, [&] { return HeroBox(h).left <= kShelfLadderLeft + 6; }));
+    ASSERT_TRUE(s.ClimbDown());
     ASSERT_TRUE(s.Teleport(kRight, 2));
+    EXPECT_FLOAT_EQ(s.Energy(), before);
 
     // Room 3. The cake restores what the hazards took.
     p.Tap(kInventory);
@@ -231,66 +226,87 @@ void PlayLevel2(Player& p) {
     h.Click(500, 406);  // Back
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
 
-    // Past the crab to the rope, up to the coin on its top.
+    // Up the rope to the coin at its top, clear of the crab's lane.
     before = s.Energy();
-    ASSERT_TRUE(s.Walk(kRight, 400, [&] { return HeroBox(h).left >= kRopeLeft - 7; }));
+    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return HeroBox(h).left >= kRopeLeft - 6; }));
     ASSERT_TRUE(p.Hold(kUp, 300, [&] { return s.Carries("Coin"); }));
     EXPECT_EQ(StateOfHero(h), HeroOnRope);
-    EXPECT_EQ(game->hamburgerCount, 1u);
     ASSERT_TRUE(p.Hold(kDown, 300, [&] { return OnFeet(h); }));
-    // The old man trades the coin for his key.
-    CActor* oldMan = s.Actor(2, 6);
-    ASSERT_TRUE(s.Walk(kRight, 400, [&] { return game->target == oldMan; }));
-    const float crab = before - s.Energy();
+    EXPECT_LT(HeroBox(h).right, kCrabMin);
+    // The crab patrols round the ladder's foot: he waits by the rope until
+    // it runs off right, then climbs out of its reach.
+    auto* crab = static_cast<CMovingHazard*>(s.Actor(2, kCrabActor - 1));
+    ASSERT_TRUE(StepUntil(h, 600, [&] { return crab->GetDirection() == 1 && !crab->IsPaused() &&
+                                                  crab->GetRect().left > kCrabMin + 10; }));
+    ASSERT_TRUE(s.Walk(kRight, 200, [&] { return HeroBox(h).left >= kGardenLadderLeft + 6; }));
+    ASSERT_TRUE(p.Hold(kUp, 300, [&] { return OnFeet(h) && HeroBox(h).bottom == kGardenLedgeTop - 1; }));
+    EXPECT_FLOAT_EQ(s.Energy(), before);
+    // Along the ledge: the hamburger and the second trophy; off its end past
+    // the sparks and the thorns, under the old man's window.
+    ASSERT_TRUE(s.Walk(kRight, 400, [&] { return s.Carries("Trophy 2"); }));
+    EXPECT_EQ(game->hamburgerCount, 1u);
+    CActor* oldMan = s.Actor(2, kOldManActor - 1);
+    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return HeroBox(h).left > kGardenLedgeRight + 2; }));
+    ASSERT_TRUE(StepUntil(h, 120, [&] { return OnFeet(h); }));
+    EXPECT_FLOAT_EQ(s.Energy(), before);  // a drop short of a hurting fall
+    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return game->target == oldMan && HeroBox(h).left >= kOldManLeft + 4; }));
+    EXPECT_EQ(HeroBox(h).top, oldMan->GetRect().bottom);
     ASSERT_NO_FATAL_FAILURE(s.Choose(0));
     ASSERT_NO_FATAL_FAILURE(s.UseOnTarget("Coin"));
     EXPECT_FALSE(s.Carries("Coin"));
     EXPECT_TRUE(s.Carries("Key"));
     EXPECT_EQ(static_cast<CUsableActor*>(oldMan)->IsActive(), 0);
 
-    // Over the sparks' stretch and under the weight to the ladder.
+    // Under the weight once it is up, to the locked door.
+    auto* weight = static_cast<CMovingHazard*>(s.Actor(2, kWeightActor - 1));
+    ASSERT_TRUE(StepUntil(h, 600, [&] { return weight->IsPaused() && weight->GetRect().top == kWeightTop; }));
     before = s.Energy();
-    ASSERT_TRUE(s.Walk(kRight, 200, [&] { return HeroBox(h).left > kSparksLeft + 17; }));
-    const float sparks = before - s.Energy();
-    auto* weight = static_cast<CMovingHazard*>(s.Actor(2, 9));
-    ASSERT_TRUE(StepUntil(h, 400, [&] { return weight->IsPaused() && weight->GetRect().top == 300; }));
-    before = s.Energy();
-    ASSERT_TRUE(s.Walk(kRight, 200, [&] { return HeroBox(h).left >= 494; }));
-    EXPECT_FLOAT_EQ(s.Energy(), before);  // passed while it was up
-    ASSERT_TRUE(s.Climb(kUp, 350));
-    ASSERT_TRUE(s.Walk(kRight, 300, [&] { return s.Carries("Trophy 2"); }));
-    ASSERT_TRUE(s.Walk(kLeft, 300, [&] { return HeroBox(h).left <= 498; }));
-    ASSERT_TRUE(s.ClimbDown());
-
-    // The key opens the locked door before the third trophy.
-    CActor* door = s.Actor(2, 12);
+    CActor* door = s.Actor(2, kLockedDoorActor - 1);
     ASSERT_TRUE(s.Walk(kRight, 200, [&] { return game->target == door; }));
+    h.Step(150);
+    EXPECT_FLOAT_EQ(s.Energy(), before);  // passed while it was up; clear of it at the door
+    EXPECT_EQ(game->milkCount, 3u);  // one in each room
+    // The key opens the locked door before the third trophy.
     ASSERT_NO_FATAL_FAILURE(s.Choose(0));
     ASSERT_NO_FATAL_FAILURE(s.UseOnTarget("Key"));
     EXPECT_EQ(static_cast<CUsableActor*>(door)->IsActive(), 0);
     ASSERT_TRUE(s.Walk(kRight, 200, [&] { return s.Carries("Trophy 3"); }));
-    EXPECT_GT(crab, 0.0f);
-    EXPECT_GT(sparks, 0.0f);
-    EXPECT_LT(sparks, kSparksDamage);
 
-    // The hamburger before the way back to the hall, by the pad behind the arrival.
-    p.Tap(kInventory);
-    h.Step(2);
-    h.Click(132, 268);
-    h.Step(2);
-    h.Click(572, 258);
-    h.Step(2);
-    EXPECT_EQ(game->hamburgerCount, 0u);
-    h.Click(500, 406);
-    ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
-    ASSERT_TRUE(s.Teleport(kLeft, 1));
+    // The pad beyond it leads back to the hall.
+    ASSERT_TRUE(s.Teleport(kRight, 1));
+    ASSERT_EQ(HeroBox(h).left, 60);
 
-    // Up to the pedestals: all three trophies carried, the puzzle opens.
+    // Up to the pedestals: the plaque first, read, unbolted with the wrench
+    // (its cover comes off and lies below), then its note looked at.
     ASSERT_TRUE(s.Walk(kRight, 300, [&] { return HeroBox(h).left >= kHallLadderLeft + 6; }));
-    ASSERT_TRUE(s.Climb(kUp, kHallLedgeTop - 31));
+    ASSERT_TRUE(p.Hold(kUp, 600, [&] { return OnFeet(h) && HeroBox(h).bottom == kHallLedgeTop - 1; }));
+    CActor* plaque = s.Actor(1, kPlaqueActor - 1);
+    ASSERT_TRUE(s.Walk(kRight, 200, [&] { return game->target == plaque; }));
+    ASSERT_NO_FATAL_FAILURE(s.Choose(0));
+    ASSERT_EQ(h.State(), StateTextBox);
+    h.PressKey(kEscape);
+    h.Step(2);
+    h.ReleaseKey(kEscape);
+    h.Step(2);
+    EXPECT_EQ(s.Actor(1, kCoverActor - 1)->IsHidden(), 0);
+    EXPECT_EQ(s.Actor(1, kFallenCoverActor - 1)->IsHidden(), 1);
+    ASSERT_NO_FATAL_FAILURE(s.Choose(1));
+    ASSERT_NO_FATAL_FAILURE(s.UseOnTarget("Wrench"));
+    h.Step(2);
+    EXPECT_EQ(s.Actor(1, kCoverActor - 1)->IsHidden(), 1);
+    EXPECT_EQ(s.Actor(1, kFallenCoverActor - 1)->IsHidden(), 0);
+    EXPECT_EQ(h.RawPixel(kPlaqueLeft + 12, kPlaqueTop + 4), PicturePixel565("l2_plaque.png", 12, 4));
+    ASSERT_NO_FATAL_FAILURE(s.Choose(0));
+    ASSERT_EQ(h.State(), StatePictureView);
+    h.Step();
+    EXPECT_EQ(h.RawPixel(180, 300), PicturePixel565("l2_plaque_note.png", 10, 155));
+    h.Click(300, 300);
+    ASSERT_TRUE(StepUntil(h, 10, [&] { return h.State() == StatePlay; }));
+
+    // The pedestals: all three trophies carried, the puzzle opens.
     CActor* puzzle = s.Actor(1, static_cast<int>(kDoorActor) + 1);
     ASSERT_NE(dynamic_cast<CTrophyPuzzle*>(puzzle), nullptr);
-    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return game->target == puzzle; }));
+    ASSERT_TRUE(s.Walk(kLeft, 100, [&] { return game->target == puzzle; }));
     ASSERT_NO_FATAL_FAILURE(s.Choose(0));
     ASSERT_EQ(h.State(), StateCloseUp);
     h.Step();
@@ -315,28 +331,9 @@ void PlayLevel2(Player& p) {
     ASSERT_NE(hallDoor, nullptr);
     EXPECT_EQ(hallDoor->IsActive(), 0);
 
-    // The plaque: read, unbolted with the wrench, then its note looked at.
-    CActor* plaque = s.Actor(1, 3);
-    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return game->target == plaque; }));
-    ASSERT_NO_FATAL_FAILURE(s.Choose(0));
-    ASSERT_EQ(h.State(), StateTextBox);
-    h.PressKey(kEscape);
-    h.Step(2);
-    h.ReleaseKey(kEscape);
-    h.Step(2);
-    ASSERT_NO_FATAL_FAILURE(s.Choose(1));
-    ASSERT_NO_FATAL_FAILURE(s.UseOnTarget("Wrench"));
-    h.Step(2);
-    ASSERT_NO_FATAL_FAILURE(s.Choose(0));
-    ASSERT_EQ(h.State(), StatePictureView);
-    h.Step();
-    EXPECT_EQ(h.RawPixel(180, 300), PicturePixel565("l2_plaque_note.png", 10, 155));
-    h.Click(300, 300);
-    ASSERT_TRUE(StepUntil(h, 10, [&] { return h.State() == StatePlay; }));
-
-    // The save point: slot 0.
-    CActor* savePoint = s.Actor(1, 4);
-    ASSERT_TRUE(s.Walk(kRight, 100, [&] { return game->target == savePoint; }));
+    // The save point on the ledge: slot 0.
+    CActor* savePoint = s.Actor(1, 6);
+    ASSERT_TRUE(s.Walk(kRight, 200, [&] { return game->target == savePoint; }));
     ASSERT_NO_FATAL_FAILURE(s.Choose(0));
     ASSERT_EQ(h.State(), StateSaveGame);
     h.Step(2);
@@ -368,7 +365,7 @@ TEST(Level2, TheFireWinsOverACarelessPlayer) {
     ASSERT_EQ(h.Start(), harness::kRunning);
     ASSERT_TRUE(StartAtLevel(h, 2));
     Player p(h);
-    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return HeroBox(h).left >= gen::level2::kFireLadderLeft + 5; }));
+    ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return HeroBox(h).left <= gen::level2::kFireLadderLeft + 6; }));
     ASSERT_TRUE(p.Hold(kUp, 400, [&] { return HeroBox(h).top == gen::level2::kFireLedgeTop - 31; }));
     ASSERT_TRUE(p.Hold(kLeft, 100, [&] { return HeroBox(h).left <= 119; }));
     const float before = h.Game().hero->GetEnergy();

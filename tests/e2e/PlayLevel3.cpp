@@ -66,8 +66,8 @@ void PlayLevel3(Player& p) {
     // --- The yard ---------------------------------------------------------
     // Pushed right, the crate slides under the shelf onto the lever, which
     // covers the pit for good; the hero stops at the shelf.
-    auto* crate = ActorAt<CPushableBlock>(game, 0, 2);
-    auto* pit = ActorAt<CPit>(game, 0, 4);
+    auto* crate = ActorAt<CPushableBlock>(game, 0, l3::kYardCrate - 1);
+    auto* pit = ActorAt<CPit>(game, 0, l3::kYardPit - 1);
     ASSERT_NE(crate, nullptr);
     ASSERT_NE(pit, nullptr);
     EXPECT_EQ(pit->IsCovered(), 0);
@@ -97,7 +97,7 @@ void PlayLevel3(Player& p) {
     EXPECT_FALSE(game->hero->IsDead());
 
     // The scratched sign tells the code.
-    auto* clue = ActorAt<CUsableActor>(game, 0, 6);
+    auto* clue = ActorAt<CUsableActor>(game, 0, l3::kYardClue - 1);
     WALK(kRight, 200, [&] { return game->target == clue; });
     h.Step();
     p.Tap(kAction);
@@ -112,21 +112,18 @@ void PlayLevel3(Player& p) {
     ASSERT_EQ(h.State(), StatePlay);
     h.Step();
 
-    // Past the lamp to the foot of the lift, which comes down and rests.
-    auto* lift = ActorAt<CMovingBlock>(game, 0, 8);
+    // Past the lamp to beside the lift, which comes down and rests flush
+    // with the floor; he walks on.
+    auto* lift = ActorAt<CMovingBlock>(game, 0, l3::kYardLift - 1);
     ASSERT_NE(lift, nullptr);
-    WALK(kRight, 200, [&] { return HeroBox(h).left >= l3::kLift.left - 24; });
+    WALK(kRight, 200, [&] { return HeroBox(h).left >= l3::kLiftWaitLeft; });
     EXPECT_EQ(p.CarriedName(1), "Lamp");
-    ASSERT_TRUE(StepUntil(h, 1200, [&] { return lift->IsPausing() && lift->GetRect().top == l3::kLift.top; }));
-    h.PressKey(kRight);
-    h.PressKey(kJump);
-    h.Step();
-    h.ReleaseKey(kJump);
-    ASSERT_TRUE(StepUntil(h, 120, [&] { return OnFeet(h) && HeroBox(h).bottom == l3::kLift.top - 1; })) << Where(h);
-    h.ReleaseKey(kRight);
+    ASSERT_TRUE(StepUntil(h, 2400, [&] { return lift->IsPausing() && lift->GetRect().top == l3::kLift.top; }));
+    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), 100.0f);
+    WALK(kRight, 200, [&] { return HeroBox(h).left >= l3::kLiftRideLeft; });
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return game->platform == lift; })) << Where(h);
     const int rideLeft = HeroBox(h).left;
-    EXPECT_GE(rideLeft, l3::kLift.left);
-    EXPECT_LE(HeroBox(h).right, l3::kLift.right);
+    EXPECT_EQ(HeroBox(h).bottom, gen::kFloorTop - 1);
 
     // The lift carries him up to the door's ledge.
     ASSERT_TRUE(StepUntil(h, 900, [&] { return lift->GetRect().top == l3::kDoorLedge.top; })) << Where(h);
@@ -135,7 +132,7 @@ void PlayLevel3(Player& p) {
     EXPECT_EQ(HeroBox(h).left, rideLeft);
 
     // Along the ledge, taking part 2, to the coded door.
-    auto* door = ActorAt<CCodedDoor>(game, 0, 12);
+    auto* door = ActorAt<CCodedDoor>(game, 0, l3::kYardCodedDoor - 1);
     ASSERT_NE(door, nullptr);
     WALK(kRight, 300, [&] { return game->target == door; });
     h.Step(2);
@@ -166,7 +163,18 @@ void PlayLevel3(Player& p) {
     h.Step();
     p.ExpectBackgroundAt(320, 100);
 
-    // --- The hall, then the workshop --------------------------------------
+    // --- The hall: saved at the save point, then on to the workshop -------
+    auto* savePoint = ActorAt<CUsableActor>(game, 1, 2);
+    WALK(kRight, 300, [&] { return game->target == savePoint; });
+    h.Step();
+    p.Tap(kAction);
+    ASSERT_EQ(StateOfHero(h), HeroInMenu);
+    p.Tap(kReturn);
+    ASSERT_EQ(h.State(), StateSaveGame);
+    h.Click(200, 116 + 45 * 1);  // slot 1
+    h.Click(530, 350);           // OK
+    ASSERT_EQ(h.State(), StatePlay);
+    ASSERT_TRUE(harness::Exists(h.Dir() + "s1.sav"));
     WALK(kRight, 600, [&] { return h.State() == StateTeleport; });
     ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay && game->currentRoom == 2; }));
     ASSERT_TRUE(StepUntil(h, 120, [&] { return OnFeet(h); }));
@@ -358,21 +366,10 @@ void PlayLevel3(Player& p) {
     EXPECT_EQ(p.Carried(), 0);
     EXPECT_EQ(exitDoor->IsOpened(), 1);
 
-    // Back down the ladder; the save point by the door.
-    auto* savePoint = ActorAt<CUsableActor>(game, 1, 2);
+    // Back down the ladder.
     WALK(kLeft, 300, [&] { return HeroBox(h).left <= l3::kHallLadder.left + 12; });
     WALK(kDown, 400, [&] { return OnFeet(h) && HeroBox(h).bottom == gen::kFloorTop - 1; });
     EXPECT_FLOAT_EQ(game->hero->GetEnergy(), 100.0f);
-    WALK(kRight, 300, [&] { return game->target == savePoint; });
-    h.Step();
-    p.Tap(kAction);
-    ASSERT_EQ(StateOfHero(h), HeroInMenu);
-    p.Tap(kReturn);
-    ASSERT_EQ(h.State(), StateSaveGame);
-    h.Click(200, 116 + 45 * 1);  // slot 1
-    h.Click(530, 350);           // OK
-    ASSERT_EQ(h.State(), StatePlay);
-    ASSERT_TRUE(harness::Exists(h.Dir() + "s1.sav"));
 
     // Under the opened door to the exit.
     WALK(kRight, 600, [&] { return h.State() == StateLevelComplete; });
@@ -386,9 +383,9 @@ TEST(Level3, PlaysFromItsStartToTheExit) {
     Player p(h);
     ASSERT_NO_FATAL_FAILURE(PlayLevel3(p));
 
-    // The game saved at the save point comes back as it was left: both
-    // close-ups solved, the doors open, the pit covered, the crate, the
-    // platform where they were pushed and slid.
+    // The game saved in the hall comes back as it was left: the coded door
+    // open, the pit covered, the crate where it was pushed, the assembly
+    // still to do and the parts and lamp carried.
     CGame* game = p.game;
     game->selectedSlot = 1;
     ::testing::internal::CaptureStderr();
@@ -398,20 +395,20 @@ TEST(Level3, PlaysFromItsStartToTheExit) {
     game->state = StatePlay;
     EXPECT_EQ(game->level, 3);
     EXPECT_EQ(game->currentRoom, 1);
-    auto* door = ActorAt<CCodedDoor>(game, 0, 12);
+    auto* door = ActorAt<CCodedDoor>(game, 0, l3::kYardCodedDoor - 1);
     auto* assembly = ActorAt<CAssemblyPuzzle>(game, 1, 33);
     ASSERT_NE(door, nullptr);
     ASSERT_NE(assembly, nullptr);
     EXPECT_EQ(door->IsActive(), 0);
     EXPECT_EQ(door->GetRect().bottom, CCodedDoor::kDoorRect.top + CCodedDoor::kOpenHeight);
-    EXPECT_EQ(assembly->IsActive(), 0);
-    EXPECT_EQ(ActorAt<CSlidingDoor>(game, 1, 31)->IsOpened(), 1);
-    EXPECT_EQ(ActorAt<CPit>(game, 0, 4)->IsCovered(), 1);
-    EXPECT_EQ(ActorAt<CPushableBlock>(game, 0, 2)->GetRect().left, l3::kShelf.left);
-    EXPECT_EQ(ActorAt<CSlidingPlatform>(game, 2, 4)->GetRect().left, l3::kShelf1.right);
-    EXPECT_EQ(p.Carried(), 0);
-    EXPECT_NE(ActorAt<CUsableActor>(game, 1, 5)->GetMenu()->GetItem(1)->GetState(), MenuItemDisabled);
-    EXPECT_EQ(ActorAt<CUsableActor>(game, 1, 5)->GetMenu()->GetItem(0)->GetState(), MenuItemDisabled);
+    EXPECT_EQ(assembly->IsActive(), 1);
+    EXPECT_EQ(ActorAt<CSlidingDoor>(game, 1, 31)->IsOpened(), 0);
+    EXPECT_EQ(ActorAt<CPit>(game, 0, l3::kYardPit - 1)->IsCovered(), 1);
+    EXPECT_EQ(ActorAt<CPushableBlock>(game, 0, l3::kYardCrate - 1)->GetRect().left, l3::kShelf.left);
+    ASSERT_EQ(p.Carried(), 3);
+    EXPECT_EQ(p.CarriedName(0), "Puzzle Part 1");
+    EXPECT_EQ(p.CarriedName(1), "Lamp");
+    EXPECT_EQ(p.CarriedName(2), "Puzzle Part 2");
     h.Step(3);
     EXPECT_FALSE(h.Ended());
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "LevelPlay.h"
 #include "actors/ActionMenu.h"
@@ -13,20 +14,14 @@
 #include "objects/SinkingPlatform.h"
 #include "objects/SlidingDoor.h"
 #include "tools/levels/Level4Design.h"
+#include "world/HeroBox.h"
 
 // Level 4: the stones of rooms 1 and 2, the piston and the crumbling step,
-// the mystic stones close-up up on the ledge, the dynamite door, the lift and
-// the altar of room 3, then the gas mask on the cloud, down the ladder
-// through the gas, the save point and the exit.
+// the mystic stones close-up up on the ledge, the dynamite door and the altar
+// beyond it, the lift of room 3 and the gas mask, then the save point on the
+// ledge, the mask on the cloud, down the ladder through the gas and the exit.
 namespace e2e {
 namespace {
-
-template <class T>
-T* Find(CGame* game, int room) {
-    for (CActor* a : game->roomActors[room])
-        if (auto* found = dynamic_cast<T*>(a)) return found;
-    return nullptr;
-}
 
 bool Carries(Player& p, const std::string& name) {
     for (int i = 0; i < p.Carried(); ++i)
@@ -97,11 +92,11 @@ void PlayToTheLedge(Player& p) {
     ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
 
     // Room 2: over the crumbling step, which gives way behind him.
-    auto* step = Find<CCrumblingPlatform>(game, 1);
-    auto* piston = Find<CPiston>(game, 1);
+    auto* step = FindInRoom<CCrumblingPlatform>(*game, 1);
+    auto* piston = FindInRoom<CPiston>(*game, 1);
     ASSERT_NE(step, nullptr);
     ASSERT_NE(piston, nullptr);
-    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return HeroBox(h).left >= 140; }));
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return HeroBox(h).left >= gen::kL4StepSave.left; }));
     EXPECT_EQ(step->IsTriggered(), 1);
     ASSERT_TRUE(StepUntil(h, 120, [&] { return step->IsFinished() == 1; }));
     EXPECT_TRUE(step->IsHidden());
@@ -120,7 +115,7 @@ void PlayToTheLedge(Player& p) {
     h.Step(3);
     ASSERT_EQ(HeroBox(h).bottom, gen::kL4DoorLedgeTop - 1);
     ASSERT_TRUE(p.Hold(kUp, 300, [&] { return HeroBox(h).top == gen::kL4PuzzleLedgeTop - 31; }));
-    auto* puzzle = Find<CMysticStonesPuzzle>(game, 1);
+    auto* puzzle = FindInRoom<CMysticStonesPuzzle>(*game, 1);
     ASSERT_NE(puzzle, nullptr);
     ASSERT_TRUE(p.Hold(kRight, 300, [&] { return Carries(p, gen::MysticStonesName(4)); }));
     ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return game->target == puzzle; }));
@@ -137,7 +132,7 @@ void PlayToTheLedge(Player& p) {
     // Down to the door's ledge and blow the door up.
     ASSERT_TRUE(p.Hold(kLeft, 200, [&] { return HeroBox(h).left <= gen::kL4HighLadderLeft + 12; }));
     ASSERT_TRUE(p.Hold(kDown, 400, [&] { return OnFeet(h) && HeroBox(h).bottom == gen::kL4DoorLedgeTop - 1; }));
-    auto* door = Find<CDynamiteDoor>(game, 1);
+    auto* door = FindInRoom<CDynamiteDoor>(*game, 1);
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(p.Hold(kRight, 200, [&] { return game->target == door; }));
     h.Step();
@@ -147,18 +142,35 @@ void PlayToTheLedge(Player& p) {
     EXPECT_FALSE(Carries(p, "Dinamite"));
     ASSERT_TRUE(StepUntil(h, 200, [&] { return door->IsExploding() == 0; }));
     EXPECT_EQ(h.CountPlays("explosion1.wav"), explosionsBefore + 1);
-    // Over the rubble to the pad.
-    h.PressKey(kRight);
-    p.Tap(kJump);
-    const bool reached = StepUntil(h, 400, [&] { return h.State() == StateTeleport; });
-    h.ReleaseKey(kRight);
-    ASSERT_TRUE(reached);
+
+    // Walking on over the rubble, which lies in the ledge, to the altar.
+    auto* altar = FindInRoom<CExamineObject>(*game, 1);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return game->target == altar; }));
+    EXPECT_EQ(HeroBox(h).bottom, gen::kL4DoorLedgeTop - 1);
+    h.Step();
+    ASSERT_EQ(p.CarriedName(0), "MysticStone");
+    // Its first entry reads the altar, the second lays the stone.
+    p.Tap(kAction);
+    ASSERT_EQ(StateOfHero(h), HeroInMenu);
+    p.Tap(kDown);
+    ASSERT_EQ(altar->GetMenu()->GetSelection(), 1);
+    p.Tap(kReturn);
+    ASSERT_EQ(h.State(), StateInventory);
+    EXPECT_EQ(p.SelectFirstSlotThenUse(), 0);
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
+    EXPECT_EQ(altar->GetMenu()->GetItem(2)->GetState(), MenuItemEnabled);  // its picture
+    EXPECT_EQ(altar->GetMenu()->GetItem(1)->GetState(), MenuItemDisabled);  // drawn with the stone
+    auto* altarDoor = FindInRoom<CSlidingDoor>(*game, 1);
+    ASSERT_NE(altarDoor, nullptr);
+    EXPECT_EQ(altarDoor->IsActive(), 0);
+    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return h.State() == StateTeleport; }));
     ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
     ASSERT_EQ(game->currentRoom, 2);
     ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
 
     // Room 3: onto the lift, which the railing stops him on; down with it.
-    auto* lift = Find<CSinkingPlatform>(game, 2);
+    auto* lift = FindInRoom<CSinkingPlatform>(*game, 2);
     ASSERT_NE(lift, nullptr);
     int lastLeft = -1;
     ASSERT_TRUE(p.Hold(kRight, 300, [&] {
@@ -167,22 +179,10 @@ void PlayToTheLedge(Player& p) {
         return stuck;
     }));
     ASSERT_TRUE(StepUntil(h, 60, [&] { return lift->IsSinking() == 1; }));
-    ASSERT_TRUE(StepUntil(h, 300, [&] { return HeroBox(h).top > gen::kL4RailBottom; }));
-    const float beforeLift = game->hero->GetEnergy();
-    // Under the railing, past the bouncing stone, the mask on the way, to the altar.
-    auto* altar = Find<CExamineObject>(game, 2);
-    ASSERT_NE(altar, nullptr);
-    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return game->target == altar; }));
-    EXPECT_TRUE(Carries(p, "GasMask"));
-    EXPECT_LE(game->hero->GetEnergy(), beforeLift);
-    h.Step();
-    ASSERT_EQ(p.CarriedName(0), "MysticStone");
-    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
-    EXPECT_EQ(altar->GetMenu()->GetItem(1)->GetState(), MenuItemEnabled);  // its second picture
-    auto* slidingDoor = Find<CSlidingDoor>(game, 2);
-    ASSERT_NE(slidingDoor, nullptr);
-    EXPECT_EQ(slidingDoor->IsActive(), 0);
+    ASSERT_TRUE(StepUntil(h, 400, [&] { return HeroBox(h).top > gen::kL4RailBottom; }));
+    // Under the railing, past the bouncing stone, the mask on the way, to the pad.
     ASSERT_TRUE(p.Hold(kRight, 600, [&] { return h.State() == StateTeleport; }));
+    EXPECT_TRUE(Carries(p, "GasMask"));
     ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
     ASSERT_EQ(game->currentRoom, 0);
     ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
@@ -203,25 +203,9 @@ void PlayLevel4(Player& p) {
     CGame* game = p.game;
     ASSERT_NO_FATAL_FAILURE(PlayToTheLedge(p));
 
-    // At the entry the cloud is the target: the mask goes on.
-    auto* cloud = Find<CGasCloud>(game, 0);
-    ASSERT_NE(cloud, nullptr);
-    ASSERT_TRUE(p.Hold(kRight, 200, [&] { return game->target == cloud; }));
+    // The save point on the ledge, before the gas.
+    ASSERT_TRUE(p.Hold(kLeft, 200, [&] { return game->target == game->GetActor(0, 7); }));
     h.Step();
-    ASSERT_EQ(p.CarriedName(0), "GasMask");
-    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
-    EXPECT_EQ(cloud->IsActive(), 0);
-
-    // Through the gas without loss.
-    const float energy = game->hero->GetEnergy();
-    EXPECT_GT(energy, 0.0f);
-    ASSERT_NO_FATAL_FAILURE(ClimbIntoTheGas(p));
-    EXPECT_EQ(cloud->IsHeroInGas(*game->hero), 1);
-    h.Step(30);
-    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
-
-    // The save point at the ladder's foot.
-    ASSERT_EQ(game->target, game->GetActor(0, 7));
     ASSERT_NO_FATAL_FAILURE(FirstEntry(p));
     ASSERT_EQ(h.State(), StateSaveGame);
     h.Step(2);
@@ -230,6 +214,22 @@ void PlayLevel4(Player& p) {
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
     EXPECT_TRUE(plat::IsRegularFile(game->SaveFilePath(0)));
 
+    // At the entry the cloud is the target: the mask goes on.
+    auto* cloud = FindInRoom<CGasCloud>(*game, 0);
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_TRUE(p.Hold(kRight, 300, [&] { return game->target == cloud; }));
+    h.Step();
+    ASSERT_EQ(p.CarriedName(0), "GasMask");
+    ASSERT_NO_FATAL_FAILURE(UseFirstItem(p));
+    EXPECT_EQ(cloud->IsActive(), 0);
+
+    // Through the gas without loss, to the exit.
+    const float energy = game->hero->GetEnergy();
+    EXPECT_GT(energy, 0.0f);
+    ASSERT_NO_FATAL_FAILURE(ClimbIntoTheGas(p));
+    EXPECT_EQ(cloud->IsHeroInGas(*game->hero), 1);
+    h.Step(30);
+    EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
     ASSERT_TRUE(p.Hold(kRight, 200, [&] { return h.State() == StateLevelComplete; }));
     EXPECT_FLOAT_EQ(game->hero->GetEnergy(), energy);
 }
@@ -255,6 +255,108 @@ TEST(Level4, TheGasWithoutTheMaskCostsTenASecond) {
     h.Step(30);
     const float second = 30 * game.frameTimer->GetFrameTime();
     EXPECT_NEAR(before - game.hero->GetEnergy(), 10.0f * second, 0.01f);
+}
+
+// Puts the hero on his feet at (x, top) of the room (0-based).
+void PlaceOnFeet(harness::Harness& h, int room, int x, int top) {
+    CGame& game = h.Game();
+    game.currentRoom = room;
+    PlaceHero(*game.hero, static_cast<float>(x), static_cast<float>(top));
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return OnFeet(h); }));
+    h.Step(2);
+}
+
+// Standing at the altar: its second entry, the stone chosen in the inventory.
+void LayTheStone(Player& p) {
+    harness::Harness& h = p.h;
+    auto* altar = FindInRoom<CExamineObject>(*p.game, 1);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_EQ(p.game->target, altar);
+    p.Tap(kAction);
+    ASSERT_EQ(StateOfHero(h), HeroInMenu);
+    p.Tap(kDown);
+    p.Tap(kReturn);
+    ASSERT_EQ(h.State(), StateInventory);
+    int slot = 0;
+    while (slot < p.Carried() && p.CarriedName(slot) != "MysticStone") ++slot;
+    ASSERT_LT(slot, 7);
+    h.Step(2);
+    h.Click(197 + 51 * slot, 180);
+    h.Step(2);
+    ASSERT_EQ(p.game->inventorySelection, slot);
+    h.Click(572, 258);  // Use
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
+}
+
+// Leaving room 2 early costs nothing: its pad by the arrival leads back to
+// room 1, and the pad on to room 3 stays shut behind the altar's door until
+// the stone is laid, so room 3 is never met without it.
+TEST(Level4, RoomTwoLeadsBackAndKeepsTheWayOnShutUntilTheStoneIsLaid) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    ASSERT_TRUE(StartAtLevel(h, 4));
+    Player p(h);
+    CGame& game = h.Game();
+    ASSERT_TRUE(p.Hold(kRight, 900, [&] { return h.State() == StateTeleport; }));
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
+    ASSERT_EQ(game.currentRoom, 1);
+    ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return h.State() == StateTeleport; }));
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
+    ASSERT_EQ(game.currentRoom, 0);
+    ASSERT_TRUE(StepUntil(h, 60, [&] { return OnFeet(h); }));
+    EXPECT_EQ(HeroBox(h).left, gen::kL4ReturnLeft);
+
+    // Beyond the dynamite door, before the stone: the altar's door holds him.
+    ASSERT_NO_FATAL_FAILURE(PlaceOnFeet(h, 1, gen::kL4Altar.right + 4, gen::kL4DoorLedgeTop - 31));
+    EXPECT_FALSE(p.Hold(kRight, 300, [&] { return h.State() == StateTeleport; }));
+    EXPECT_LT(HeroBox(h).right, gen::kL4AltarDoor.left);
+    // The stone laid, the door rises and the pad takes him on.
+    ASSERT_TRUE(CarryEvery(game, "MysticStone"));
+    ASSERT_NO_FATAL_FAILURE(PlaceOnFeet(h, 1, gen::kL4Altar.left, gen::kL4DoorLedgeTop - 31));
+    ASSERT_NO_FATAL_FAILURE(LayTheStone(p));
+    ASSERT_TRUE(p.Hold(kRight, 600, [&] { return h.State() == StateTeleport; }));
+    ASSERT_TRUE(StepUntil(h, 300, [&] { return h.State() == StatePlay; }));
+    EXPECT_EQ(game.currentRoom, 2);
+}
+
+// The altar reads what it wants before the stone is there, shows its empty
+// hollow until the stone is laid and the stone from then on.
+TEST(Level4, TheAltarSaysWhatItWantsAndShowsTheStoneOnceLaid) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    ASSERT_TRUE(StartAtLevel(h, 4));
+    Player p(h);
+    CGame& game = h.Game();
+    ASSERT_NO_FATAL_FAILURE(PlaceOnFeet(h, 1, gen::kL4Altar.left, gen::kL4DoorLedgeTop - 31));
+    auto* altar = FindInRoom<CExamineObject>(game, 1);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_EQ(game.target, altar);
+
+    // The hollow's middle as the screen shows it: dark while empty, lit by
+    // the stone once it lies there.
+    const int x = gen::kL4Altar.left + 15, y = gen::kL4Altar.top + 5;
+    auto channels = [&] {
+        const uint32_t argb = plat::ArgbFromRgb565(h.RawPixel(x, y));
+        return std::array<int, 3>{static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                                  static_cast<int>(argb & 0xFF)};
+    };
+    const auto empty = channels();
+    EXPECT_TRUE(empty[0] < 70 && empty[1] < 70 && empty[2] < 70) << empty[0] << "," << empty[1] << "," << empty[2];
+
+    FirstEntry(p);
+    ASSERT_EQ(h.State(), StateTextBox);
+    EXPECT_NE(std::string(game.textBoxText).find("Mystic Stone"), std::string::npos) << game.textBoxText;
+    p.Tap(kEscape);
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
+    p.Tap(kEscape);
+    ASSERT_TRUE(StepUntil(h, 30, [&] { return OnFeet(h) && game.target == altar; }));
+
+    ASSERT_TRUE(CarryEvery(game, "MysticStone"));
+    ASSERT_NO_FATAL_FAILURE(LayTheStone(p));
+    h.Step(2);
+    const auto laid = channels();
+    EXPECT_GT(std::max({laid[0], laid[1], laid[2]}), 150) << laid[0] << "," << laid[1] << "," << laid[2];
+    EXPECT_EQ(altar->GetMenu()->GetItem(2)->GetState(), MenuItemEnabled);
 }
 
 }  // namespace e2e

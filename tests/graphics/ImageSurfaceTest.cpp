@@ -3,6 +3,7 @@
 #include "GraphicsSupport.h"
 #include "graphics/ImageSurface.h"
 #include "platform/PictureEncode.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST(ImageSurface, LoadsAPictureIntoASurfaceOfItsSize) {
 
 struct FoldCase {
     const char* name;
+    const char* file;
     int w, h;
 };
 
@@ -52,7 +54,7 @@ TEST_P(Fold, FoldsTheHeroSheetIntoTwoBands) {
     const plat::Picture sheet = Sheet(c.w, c.h);
     ASSERT_TRUE(plat::SavePng(dir.Path() + "sheet.png", sheet));
     CImageSurface image;
-    image.SetName(c.name);
+    image.SetName(c.file);
     ASSERT_EQ(image.LoadFile(dir.Path() + "sheet.png", nullptr), 1);
     ASSERT_EQ(image.GetWidth(), 580);
     ASSERT_EQ(image.GetHeight(), 106);
@@ -64,14 +66,17 @@ TEST_P(Fold, FoldsTheHeroSheetIntoTwoBands) {
             // The lower band lies over whatever of the upper one reaches that far.
             const int sx = 580 + x, sy = y - c.h;
             if (sy >= 0 && sy < c.h && sx < c.w && sx < 1131) expected = Expect565(sheet, sx, sy);
-            ASSERT_EQ(s.Pixel(x, y), expected) << c.name << " " << x << "," << y;
+            ASSERT_EQ(s.Pixel(x, y), expected) << c.file << " " << x << "," << y;
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Fold,
-                         ::testing::Values(FoldCase{"mopsel.png", 1131, 53}, FoldCase{"MoPsEl.PNG", 1131, 53},
-                                           FoldCase{"mopsel.png", 600, 20}, FoldCase{"mopsel.png", 1200, 70},
-                                           FoldCase{"mopsel.png", 300, 53}));
+                         ::testing::Values(FoldCase{"WholeSheet", "mopsel.png", 1131, 53},
+                                           FoldCase{"NameInAnyCase", "MoPsEl.PNG", 1131, 53},
+                                           FoldCase{"NarrowAndLow", "mopsel.png", 600, 20},
+                                           FoldCase{"WideAndTall", "mopsel.png", 1200, 70},
+                                           FoldCase{"ShorterThanOneBand", "mopsel.png", 300, 53}),
+                         harness::ByCaseName());
 
 TEST(ImageSurface, TheSheetUnderAnotherNameIsNotFolded) {
     TempDir dir;

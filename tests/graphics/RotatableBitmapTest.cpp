@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/RotatableBitmap.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ CRotatableBitmap ThreeByTwo() {
 }
 
 struct TurnCase {
+    const char* name;
     int angle;
     int result;
     int width, height;
@@ -56,14 +58,22 @@ TEST_P(Rotate, TurnsByTheBandOfTheAngle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, Rotate,
-                         ::testing::Values(TurnCase{1, 0, 3, 2, 0, 0, 2, 1}, TurnCase{45, 0, 3, 2, 0, 0, 2, 1},
-                                           TurnCase{316, 0, 3, 2, 0, 0, 2, 1}, TurnCase{359, 0, 3, 2, 0, 0, 2, 1},
-                                           TurnCase{46, 1, 2, 3, 1, 0, 0, 2}, TurnCase{90, 1, 2, 3, 1, 0, 0, 2},
-                                           TurnCase{135, 1, 2, 3, 1, 0, 0, 2}, TurnCase{136, 0, 3, 2, 2, 1, 0, 0},
-                                           TurnCase{225, 0, 3, 2, 2, 1, 0, 0}, TurnCase{226, 1, 2, 3, 0, 2, 1, 0},
-                                           TurnCase{270, 1, 2, 3, 0, 2, 1, 0}, TurnCase{315, 1, 2, 3, 0, 2, 1, 0},
-                                           TurnCase{0, -1, 0, 0, 0, 0, 0, 0}, TurnCase{-90, -1, 0, 0, 0, 0, 0, 0},
-                                           TurnCase{360, -1, 0, 0, 0, 0, 0, 0}));
+                         ::testing::Values(TurnCase{"Angle1", 1, 0, 3, 2, 0, 0, 2, 1},
+                                           TurnCase{"Angle45", 45, 0, 3, 2, 0, 0, 2, 1},
+                                           TurnCase{"Angle316", 316, 0, 3, 2, 0, 0, 2, 1},
+                                           TurnCase{"Angle359", 359, 0, 3, 2, 0, 0, 2, 1},
+                                           TurnCase{"Angle46", 46, 1, 2, 3, 1, 0, 0, 2},
+                                           TurnCase{"Angle90", 90, 1, 2, 3, 1, 0, 0, 2},
+                                           TurnCase{"Angle135", 135, 1, 2, 3, 1, 0, 0, 2},
+                                           TurnCase{"Angle136", 136, 0, 3, 2, 2, 1, 0, 0},
+                                           TurnCase{"Angle225", 225, 0, 3, 2, 2, 1, 0, 0},
+                                           TurnCase{"Angle226", 226, 1, 2, 3, 0, 2, 1, 0},
+                                           TurnCase{"Angle270", 270, 1, 2, 3, 0, 2, 1, 0},
+                                           TurnCase{"Angle315", 315, 1, 2, 3, 0, 2, 1, 0},
+                                           TurnCase{"Angle0", 0, -1, 0, 0, 0, 0, 0, 0},
+                                           TurnCase{"AngleMinus90", -90, -1, 0, 0, 0, 0, 0, 0},
+                                           TurnCase{"Angle360", 360, -1, 0, 0, 0, 0, 0, 0}),
+                         harness::ByCaseName());
 
 TEST(RotateSquare, QuarterTurnOfASquareKeepsTheSizeAndAnswersZero) {
     CRotatableBitmap b;

@@ -104,6 +104,46 @@ TEST_F(DripHazardTest, AHitLandsTheDropAndHurtsOncePerDrop) {
     EXPECT_FLOAT_EQ(Lost(), 30.0f);  // it can hurt again as soon as it rises
 }
 
+// The record holds where the drop is but not its exact fall: read in
+// mid-fall it falls again from the top of its range; rising or waiting it
+// goes on from where it was.
+TEST_F(DripHazardTest, ARecordReadInMidFallFallsAgainFromTheTop) {
+    struct Case {
+        const char* what;
+        int frames;  // played before the save
+        bool hit;    // the hero was hit just before the save
+        int top;     // read back
+        int direction;
+        int paused;
+    };
+    const Case cases[] = {
+        {"as placed", 0, false, 100, 1, 0},
+        {"mid-fall", 4, false, 100, 1, 0},
+        {"waiting after a hit", 4, true, 140, 0, 1},
+        {"rising", 14, false, 172, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDripHazard d;
+        Build(d);
+        ASSERT_TRUE(Frames(d, c.frames));
+        if (c.hit) d.OnContact(&hero, timer);
+        ASSERT_TRUE(Write(d));
+        CDripHazard back;
+        ASSERT_TRUE(Read(back, false));
+        EXPECT_EQ(back.GetRect().top, c.top);
+        EXPECT_EQ(back.GetRect().bottom, c.top + 18);
+        EXPECT_EQ(back.GetDirection(), c.direction);
+        EXPECT_EQ(back.IsPaused(), c.paused);
+        back.SetImageId(d.GetImageId());
+        // One frame on it moves as a drop does from there: 10 px.
+        if (!c.paused) {
+            ASSERT_TRUE(Frames(back, 1));
+            EXPECT_EQ(back.GetRect().top, c.top + (c.direction == 1 ? 10 : -10));
+        }
+    }
+}
+
 TEST_F(DripHazardTest, RecordKeysTheImageAndCutRecordsFail) {
     CDripHazard d;
     d.SetImageName("bigball.bmp");

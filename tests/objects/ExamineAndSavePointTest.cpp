@@ -3,6 +3,7 @@
 #include "objects/ExamineObject.h"
 #include "objects/SafeCodeTable.h"
 #include "objects/SavePoint.h"
+#include "support/TestNames.h"
 
 namespace objtest {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(Examine, OnLevelFiveEachUseShowsTheLargePicture) {
 }
 
 struct MenuCase {
+    const char* name;
     int level;
     int entries;
     std::vector<int> actions;       // Activate's answer for each selection
@@ -93,11 +95,12 @@ TEST_P(ExamineMenus, AnswerBySelectionAndRearrangeOnUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ExamineMenus,
-    ::testing::Values(MenuCase{3, 2, {ActionUseItem, ActionShowPicture}, {MenuItemDisabled, MenuItemEnabled}},
-                      MenuCase{4, 3, {ActionShowText, ActionUseItem, ActionShowPicture},
+    ::testing::Values(MenuCase{"Level3", 3, 2, {ActionUseItem, ActionShowPicture}, {MenuItemDisabled, MenuItemEnabled}},
+                      MenuCase{"Level4", 4, 3, {ActionShowText, ActionUseItem, ActionShowPicture},
                                {MenuItemDisabled, MenuItemDisabled, MenuItemEnabled}},
-                      MenuCase{1, 4, {ActionShowText, ActionUseItem, ActionShowPicture, ActionNone},
-                               {MenuItemDisabled, MenuItemEnabled, MenuItemDisabled, MenuItemEnabled}}));
+                      MenuCase{"Level1", 1, 4, {ActionShowText, ActionUseItem, ActionShowPicture, ActionNone},
+                               {MenuItemDisabled, MenuItemEnabled, MenuItemDisabled, MenuItemEnabled}}),
+                         harness::ByCaseName());
 
 TEST_F(Examine, WithoutASelectionOrEnoughEntriesNothingHappens) {
     auto none = Make(3, 2, -1);
@@ -144,8 +147,10 @@ TEST_F(Examine, OnlyLevelFiveLoadsTheLargePicture) {
     auto object = Make(3, 2, 0);
     ASSERT_TRUE(Read(*object));
     EXPECT_EQ(object->GetLargePicture(), -1);
-    EXPECT_NE(object->GetPictureId(), -1);
-    EXPECT_EQ(object->GetPictureId(), object->GetPictureId());  // handed out as often as asked
+    const int picture = object->GetPictureId();
+    EXPECT_NE(picture, -1);
+    EXPECT_EQ(object->GetPictureId(), picture);  // handed out as often as asked
+    EXPECT_EQ(object->GetPictureId(), picture);
 }
 
 TEST(SavePoint, OnlyTheFirstEntryOpensTheSaveWindow) {

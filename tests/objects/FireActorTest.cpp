@@ -148,4 +148,24 @@ TEST_F(FireRoom, BurnsTheHeroEveryFrameUntilTriggered) {
     EXPECT_FLOAT_EQ(hero->GetEnergy(), 90.0f);
 }
 
+class FireRelease : public worldtest::PlayRoom {
+protected:
+    FireRelease() : PlayRoom(true) {}
+};
+
+// The level's release frees all three of the fire's sounds, the afterfire
+// hiss, which the actor record does not name, as well.
+TEST_F(FireRelease, TheLevelsReleaseFreesEveryOneOfItsSounds) {
+    ASSERT_EQ(g->soundEnabled, 1);
+    const char* const names[] = {"fire.wav", "waterfall.wav", "afterfire.wav"};
+    for (const char* name : names) ASSERT_EQ(g->sound->FindSoundByName(name), nullptr) << name;
+    auto fire = std::make_unique<CFireActor>();
+    fire->SetSoundEnabled(1);
+    ASSERT_EQ(fire->LoadResources(*g->graphics, *g->sound, 0), 1);
+    Add(std::move(fire));
+    for (const char* name : names) ASSERT_NE(g->sound->FindSoundByName(name), nullptr) << name;
+    g->ReleaseLevel();
+    for (const char* name : names) EXPECT_EQ(g->sound->FindSoundByName(name), nullptr) << name;
+}
+
 }  // namespace

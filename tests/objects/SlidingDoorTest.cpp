@@ -85,24 +85,50 @@ TEST_F(SlidingDoorTest, SoundsLoopWhileRisingAndStopAtTheTop) {
     EXPECT_EQ(door.IsSliding(), 0);
 }
 
-// The record keeps the rise too, so a door saved half open goes on rising.
-TEST_F(SlidingDoorTest, RecordKeepsOpenedAndTheRise) {
-    CSlidingDoor door;
-    door.SetRect(10, 10, 30, 70);
-    door.SetImageName("l1_slight.png");
-    door.Trigger(nullptr);
-    ASSERT_TRUE(Write(door));
-    CSlidingDoor back;
-    ASSERT_TRUE(Read(back));
-    images.push_back(back.GetImageId());
-    EXPECT_EQ(back.IsOpened(), 1);
-    EXPECT_EQ(back.IsSliding(), 1);
-    EXPECT_EQ(back.IsActive(), 0);
-    EXPECT_EQ(Frames(back, 50), 1);
-    EXPECT_EQ(back.GetRect().bottom, 10 + 17);
-    EXPECT_EQ(back.IsSliding(), 0);
-    EXPECT_TRUE(gfx->FindImage(back.GetImageId())->IsKeyed());
-
+// The record holds `opened` and the rectangle, not the rise: a door read
+// back opened and not yet fully risen rises on with its loop; any other door
+// stays as it was read, a closed one waiting for its link or item.
+TEST_F(SlidingDoorTest, ARecordReadsBackRisingOnlyWhenOpenedAndPartRisen) {
+    struct Case {
+        const char* what;
+        int risen;  // pixels risen before the save; -1 never opened
+        bool active;
+        bool risesOn;
+    };
+    const Case cases[] = {
+        {"saved mid-rise", 20, false, true},
+        {"saved fully open", 43, false, false},
+        {"closed and inactive, opened by a link", -1, false, false},
+        {"closed and active", -1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSlidingDoor door;
+        door.SetRect(10, 10, 30, 70);
+        door.SetImageName("l1_slight.png");
+        door.SetSoundName("m_wobble.wav");
+        door.SetActive(c.active ? 1 : 0);
+        if (c.risen >= 0) {
+            door.Trigger(nullptr);
+            door.SetRect(10, 10, 30, 70 - c.risen);
+        }
+        ASSERT_TRUE(Write(door));
+        CSlidingDoor back;
+        back.SetSoundEnabled(1);
+        ASSERT_TRUE(Read(back));
+        images.push_back(back.GetImageId());
+        sounds.push_back(back.GetSoundId());
+        EXPECT_TRUE(gfx->FindImage(back.GetImageId())->IsKeyed());
+        EXPECT_EQ(back.IsOpened(), c.risen >= 0 ? 1 : 0);
+        EXPECT_EQ(back.IsActive(), c.active ? 1 : 0);
+        EXPECT_EQ(back.IsSliding(), c.risesOn ? 1 : 0);
+        const int loops = Calls("loop", "m_wobble.wav");
+        ASSERT_EQ(Frames(back, 1), 1);
+        EXPECT_EQ(Calls("loop", "m_wobble.wav"), loops + (c.risesOn ? 1 : 0));
+        ASSERT_EQ(Frames(back, 49), 1);
+        EXPECT_EQ(back.GetRect().bottom, c.risen >= 0 ? 10 + 17 : 70);
+        EXPECT_EQ(back.IsSliding(), 0);
+    }
     CSlidingDoor blind;
     EXPECT_EQ(blind.Update(*gfx, *snd, *timer), 1);  // nothing to draw is no failure
 }

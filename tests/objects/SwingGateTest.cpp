@@ -98,9 +98,9 @@ TEST_P(SwingGateTest, DrawnWhereItCollides) {
     EXPECT_TRUE(Same(back.GetRect(), Bar(c.pivot, c.end)));
 }
 
-// Saved in mid-swing, a gate read back swings on from the same cell to the
-// same end.
-TEST_F(SwingGateTest, ARecordTakenInMidSwingSwingsOn) {
+// Its record has no room for the swing: saved in mid-swing, a gate is read
+// back swung, where it will stand, and still saved in mid-swing itself.
+TEST_F(SwingGateTest, ARecordTakenInMidSwingReadsBackSwung) {
     CSwingGate gate;
     gate.SetImageId(strip);
     gate.SetRect(100, 100, 110, 160);
@@ -112,14 +112,18 @@ TEST_F(SwingGateTest, ARecordTakenInMidSwingSwingsOn) {
     ASSERT_GT(cell, 0);
     ASSERT_LT(cell, CSwingGate::kLastFrame);
     ASSERT_TRUE(Write(gate));
+    EXPECT_EQ(gate.IsSwinging(), 1);
+    EXPECT_EQ(gate.GetFrame(), cell);
+    EXPECT_EQ(gate.GetCurrentDir(), Down);
+    EXPECT_TRUE(Same(gate.GetRect(), Bar(TopLeft, Down))) << Show(gate.GetRect());
     CSwingGate back;
     ASSERT_TRUE(Read(back, false));
     back.SetImageId(strip);
-    EXPECT_EQ(back.IsSwinging(), 1);
-    EXPECT_EQ(back.GetFrame(), cell);
-    for (int i = 0; i < 60 && back.IsSwinging(); ++i) ASSERT_EQ(Frame(back), 1);
     EXPECT_EQ(back.IsSwinging(), 0);
+    EXPECT_EQ(back.GetCurrentDir(), Right);
     EXPECT_TRUE(Same(back.GetRect(), Bar(TopLeft, Right))) << Show(back.GetRect());
+    ExpectDrawnCell(back);
+    EXPECT_EQ(Pose(TopLeft, back.GetFrame()), Right);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuarterTurns, SwingGateTest,
@@ -152,12 +156,12 @@ TEST_F(SwingGateRecord, CodesThatAreNoQuarterTurnAreRefused) {
         CSwingGate gate;
         gate.SetRect(100, 100, 110, 160);
         ASSERT_TRUE(Write(gate));
-        // Patch the three codes before the swing and its cell at the record's end.
+        // Patch the three codes at the record's end.
         auto bytes = Bytes("a.rec");
         const std::size_t n = bytes.size();
         for (int i = 0; i < 3; ++i) {
-            bytes[n - 10 + 2 * i] = static_cast<uint8_t>(p[i]);
-            bytes[n - 9 + 2 * i] = 0;
+            bytes[n - 6 + 2 * i] = static_cast<uint8_t>(p[i]);
+            bytes[n - 5 + 2 * i] = 0;
         }
         PutBytes("a.rec", bytes, n);
         CSwingGate back;

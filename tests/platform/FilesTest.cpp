@@ -113,6 +113,40 @@ TEST_F(FilesTest, AtomicFileFailuresLeaveNoTemporary) {
     EXPECT_TRUE(plat::IsRegularFile(dir / "busy/inside"));
 }
 
+// A durable commit puts the contents on the disk before the rename and the
+// directory after it; a cached one (the caches) asks for neither.
+TEST_F(FilesTest, ADurableCommitSyncsTheFileBeforeTheRenameAndTheDirectoryAfter) {
+    const std::string target = dir / "s1.sav";
+    std::string folder = dir.path();
+    folder.pop_back();
+    std::vector<std::string> log;
+    plat::TraceSyncs(&log);
+    for (plat::Durability durability : {plat::Durability::OnDisk, plat::Durability::Cached}) {
+        plat::AtomicFile out;
+        ASSERT_TRUE(out.Open(target));
+        EXPECT_TRUE(out.Write("game", 4));
+        EXPECT_TRUE(out.Commit(durability));
+    }
+    plat::TraceSyncs(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"sync " + target, "rename " + target, "sync " + folder}));
+    EXPECT_EQ(ScratchDir::ReadAll(target), "game");
+}
+
+// Only what a cut-short commit leaves goes: the prefix and six characters,
+// a regular file; links, directories and look-alikes stay.
+TEST_F(FilesTest, StaleTemporariesAreRemovedAndNothingElse) {
+    for (const char* name : {".tmp-a1B2c3", ".tmp-XXXXXX"}) ASSERT_TRUE(ScratchDir::WriteAll(dir / name, "cut"));
+    const std::vector<std::string> kept = {".tmp-12345", ".tmp-1234567", "a.tmp-123456", "s0.sav"};
+    for (const std::string& name : kept) ASSERT_TRUE(ScratchDir::WriteAll(dir / name, "kept"));
+    ASSERT_TRUE(plat::MakeDirectory(dir / ".tmp-dir123"));
+    ASSERT_EQ(::symlink((dir / "s0.sav").c_str(), (dir / ".tmp-lnk123").c_str()), 0);
+
+    EXPECT_EQ(plat::RemoveStaleTemporaries(dir.path()), 2);
+    EXPECT_EQ(plat::ListRegularFiles(dir.path()), kept);
+    EXPECT_TRUE(plat::IsPlainDirectory(dir / ".tmp-dir123"));
+    EXPECT_TRUE(plat::IsSymlink(dir / ".tmp-lnk123"));
+}
+
 TEST_F(FilesTest, ProgramDirectoryEndsInASlash) {
     const std::string module = plat::ModulePath();
     const std::string programDir = plat::ProgramDir();

@@ -7,12 +7,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/Blit.h"
 #include "platform/Picture.h"
 #include "platform/Surface16.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -148,7 +150,12 @@ TEST_P(BlitPaths, DrawWhatThePlainBlitDraws) {
         for (int x = 0; x < 90; ++x) ASSERT_EQ(fast->Pixel(x, y), plain->Pixel(x, y)) << "at " << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BlitPaths, ::testing::ValuesIn(AllCases()));
+INSTANTIATE_TEST_SUITE_P(Table, BlitPaths, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<PathCase>& info) {
+                             std::ostringstream text;
+                             PrintTo(info.param, &text);
+                             return harness::CaseName(text.str());
+                         });
 
 // A keyed picture is drawn into after it was blitted: the next keyed blit
 // follows the new pixels, however they were written, also outside the

@@ -5,6 +5,7 @@
 
 #include "platform/Blit.h"
 #include "platform/Surface16.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlitCase{"source past the image", {1, 0, 4, 2}, false, {0, 0, 3, 2}, false, false, kTarget},
         BlitCase{"source left of the image", {-1, 0, 2, 2}, false, {0, 0, 3, 2}, false, false, kTarget},
         BlitCase{"inverted destination", {}, true, {3, 0, 0, 2}, false, false, kTarget},
-        BlitCase{"empty destination", {}, true, {2, 2, 2, 4}, false, false, kTarget}));
+        BlitCase{"empty destination", {}, true, {2, 2, 2, 4}, false, false, kTarget}),
+    [](const ::testing::TestParamInfo<BlitCase>& info) { return harness::CaseName(info.param.what); });
 
 TEST(Blit, NullRectanglesMeanWholeSurfaces) {
     auto src = Make({"ab", "cd"});

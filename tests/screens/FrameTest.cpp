@@ -9,6 +9,7 @@
 #include "platform/Surface16.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
+#include "support/TestNames.h"
 #include "world/Hero.h"
 
 namespace {
@@ -221,6 +222,7 @@ TEST(EndScreenFrames, LoadLevelFrameShowsTheLoadingPictureAndStartsPlay) {
 }
 
 struct LevelCompleteCase {
+    const char* name;
     int level;
     int nextState;
 };
@@ -243,8 +245,10 @@ TEST_P(LevelCompleteFrames, LeaveAfterThreeSecondsForTheNextLevelOrTheFinalPictu
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCompleteFrames,
-                         testing::Values(LevelCompleteCase{1, StateLoadLevel}, LevelCompleteCase{4, StateLoadLevel},
-                                         LevelCompleteCase{5, StateFinalInfo}));
+                         testing::Values(LevelCompleteCase{"AfterLevel1", 1, StateLoadLevel},
+                                         LevelCompleteCase{"AfterLevel4", 4, StateLoadLevel},
+                                         LevelCompleteCase{"AfterLevel5", 5, StateFinalInfo}),
+                         harness::ByCaseName());
 
 TEST(EndScreenFrames, UnknownStateRunsNoHandlerButPresents) {
     harness::Harness h;

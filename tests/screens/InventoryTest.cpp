@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "actors/RecordFile.h"
@@ -25,6 +27,10 @@ using worldtest::ProbeActor;
 using worldtest::ProbeUsable;
 
 POINT Slot(int s) { return {197 + 51 * (s % 7), 179 + 51 * (s / 7)}; }
+
+// Counts down the allocations that may fail (new with nothrow): at 0 the
+// next one fails; -1 never.
+int failNothrowNewAfter = -1;
 
 class Inventory : public worldtest::PlayRoom {
 protected:
@@ -266,6 +272,38 @@ TEST_F(Inventory, ItemGiverHandsOverItsItemForTheRequiredOne) {
     EXPECT_EQ(g->quitRequested, 0);
 }
 
+// Out of memory on the first of two matching items: reported, and the
+// second is still handed over and the links still fire.
+TEST_F(Inventory, AnItemThatCannotBeAddedIsReportedAndTheHandOverGoesOn) {
+    g->roomCount = 2;
+    Carry("Coin");
+    CPickupItem* first = Loose("Gem");
+    CPickupItem* second = Loose("Gem", 1);
+    ProbeActor* chime = AddProbe(TypeWall, {0, 0, 1, 1});
+    auto made = std::make_unique<CItemGiver>();
+    made->SetItemName("Gem");
+    made->AddRequiredItem("Coin");
+    made->AddLink(1, g->roomActors[0].GetCount());
+    CItemGiver* giver = Add(std::move(made));
+    g->target = giver;
+
+    Open(1);
+    ClickAt(Slot(0));
+    ::testing::internal::CaptureStderr();
+    failNothrowNewAfter = 0;  // the first item's entry
+    ClickAt(kUse);
+    failNothrowNewAfter = -1;
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Out Of Memory"), std::string::npos) << errors;
+    EXPECT_EQ(g->quitRequested, 1);
+    EXPECT_EQ(first->IsCollected(), 1);
+    EXPECT_EQ(second->IsCollected(), 1);
+    ASSERT_EQ(g->carriedIndexes.GetCount(), 1);
+    EXPECT_EQ(g->GetCarriedItem(0), second);
+    EXPECT_EQ(g->bannerText, "Gem");
+    EXPECT_EQ(chime->triggers, 1);
+}
+
 TEST_F(Inventory, ViewShowsACloseUpAndOtherwiseNothing) {
     CPickupItem* stone = Carry("Stone");
     stone->SetHasCloseUp(1);  // flagged, but no picture came with it
@@ -385,3 +423,18 @@ TEST_F(Inventory, BackReleasesTheScreenAndDrawsNothing) {
 }
 
 }  // namespace
+
+// The game asks for memory it may be refused with new(std::nothrow); this
+// binary's replacement can refuse it on request.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (failNothrowNewAfter == 0) {
+        failNothrowNewAfter = -1;
+        return nullptr;
+    }
+    if (failNothrowNewAfter > 0) --failNothrowNewAfter;
+    try {
+        return ::operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ std::string MinimalSave(int level) {
     hero += U16(0) + U16(0) + U16(0) + U16(0) + U16(0);             // picture, axis, hidden, two sounds
     hero += U32(HeroStanding) + U32(FacingRight) + U32(0x42C80000u);  // 100.0
     return U16(level) + U16(0) + U16(TypeHero) + hero + U16(0) + U16(0) + U32(0) + U32(0) + U32(0) + U16(1) + U16(0);
+}
+
+// MinimalSave with the hero's second sound named by a picture: the look at
+// the file finds nothing wrong, the load with a sound device fails on it.
+std::string SaveWithAPictureAsTheHerosSound(int level) {
+    const std::string name = "mopsel.png";
+    std::string save = MinimalSave(level);
+    const std::size_t sound2 = 6 + 8 + 2 + 2 + 2 + 2;  // level, room, tag, rect, picture, axis, hidden, sound
+    return save.substr(0, sound2) + U16(static_cast<int>(name.size())) + name + save.substr(sound2 + 2);
 }
 
 class LoadSave : public testing::Test {
@@ -182,26 +192,90 @@ TEST_F(LoadSave, ADamagedSlotIsLabelledAndRefusedAndTheOthersStayUsable) {
     EXPECT_EQ(g.roomCount, 2);
 }
 
-// A file that passes the window's look but whose level then fails to load
-// sends the player back to the main menu; the program goes on.
-TEST_F(LoadSave, ALoadThatFailsAfterTheSlotWasChosenReturnsToTheMainMenu) {
+// A refused load leaves nothing of the file in the hero: the new game that
+// follows saves games that load again.
+TEST_F(LoadSave, ANewGameAfterARefusedLoadSavesGamesThatLoad) {
+    WriteSlot(1, SaveWithAPictureAsTheHerosSound(1), 1780391100);
     Start();
     CGame& g = h.Game();
-    WriteSlot(2, MinimalSave(1), 1780391100);
-    ASSERT_EQ(g.InitLoadSaveScreen(1), 1);
-    h.Step();
-    ASSERT_EQ(Labels()[2], "Level 1  6.2.2026 9:05");
-    ASSERT_EQ(std::remove((h.Dir() + "level1.lvl").c_str()), 0);
-    Click(SlotPoint(2));
+    ClickLoadGame();
+    ASSERT_EQ(h.State(), StateLoadGame);
+    ASSERT_EQ(Labels()[1], "Level 1  6.2.2026 9:05");
+    Click(SlotPoint(1));
     ::testing::internal::CaptureStderr();
     Click(kOk);
     ::testing::internal::GetCapturedStderr();
     ASSERT_FALSE(h.Ended());
-    EXPECT_EQ(h.State(), StateMainMenu);
-    EXPECT_EQ(g.roomCount, 0);
-    h.Step(3);
-    EXPECT_FALSE(h.Ended());
-    EXPECT_EQ(h.State(), StateMainMenu);
+    ASSERT_EQ(h.State(), StateMainMenu) << "the load is refused";
+
+    h.Step();
+    Click(POINT{kNewGameButton.left + 10, kNewGameButton.top + 5});
+    ASSERT_EQ(h.State(), StatePlay);
+    h.Step(5);
+    ASSERT_EQ(g.InitLoadSaveScreen(0), 1);
+    Click(SlotPoint(2));
+    Click(kOk);
+    ASSERT_EQ(h.State(), StatePlay);
+
+    h.PressKey(kF4);
+    h.Step();
+    h.ReleaseKey(kF4);
+    ASSERT_EQ(h.State(), StateMainMenu);
+    h.Step();
+    ClickLoadGame();
+    Click(SlotPoint(2));
+    ::testing::internal::CaptureStderr();
+    Click(kOk);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(h.Ended());
+    EXPECT_EQ(h.State(), StatePlay) << errors;
+    EXPECT_EQ(g.level, 1);
+    h.Step(5);
+    EXPECT_EQ(h.State(), StatePlay);
+}
+
+// A file that passes the window's look but whose level file then fails to
+// load sends the player back to the main menu with a box that says why and
+// names the level file; the program goes on.
+TEST_F(LoadSave, ALoadThatFailsAfterTheSlotWasChosenSaysWhyAndReturnsToTheMainMenu) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> spoil;
+        const char* levelMessage;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string& path) { return std::remove(path.c_str()) == 0; },
+         "Can't open the level file. Reinstall the game."},
+        {"damaged", [](const std::string& path) { return harness::WriteFile(path, U16(0) + U16(7)); },
+         "The level file is damaged."},
+    };
+    Start();
+    CGame& g = h.Game();
+    const std::string level = ScratchDir::ReadAll(h.Dir() + "level1.lvl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(harness::WriteFile(h.Dir() + "level1.lvl", level));
+        WriteSlot(2, MinimalSave(1), 1780391100);
+        ASSERT_EQ(g.InitLoadSaveScreen(1), 1);
+        h.Step();
+        ASSERT_EQ(Labels()[2], "Level 1  6.2.2026 9:05");
+        ASSERT_TRUE(c.spoil(h.Dir() + "level1.lvl"));
+        Click(SlotPoint(2));
+        const std::size_t boxes = h.MessageBoxes().size();
+        ::testing::internal::CaptureStderr();
+        Click(kOk);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(h.Ended());
+        EXPECT_EQ(h.State(), StateMainMenu);
+        EXPECT_EQ(g.roomCount, 0);
+        ASSERT_EQ(h.MessageBoxes().size(), boxes + 1);
+        const std::string box = h.MessageBoxes().back();
+        EXPECT_NE(box.find("level1.lvl"), std::string::npos) << box;
+        EXPECT_NE(box.find(c.levelMessage), std::string::npos) << box;
+        h.Step(3);
+        EXPECT_FALSE(h.Ended());
+        EXPECT_EQ(h.State(), StateMainMenu);
+    }
 }
 
 TEST_F(LoadSave, WithoutSaveFilesOkLoadsNothingAndCancelGoesBackToTheMainMenu) {

@@ -118,12 +118,12 @@ struct FailedStartCase {
     const char* name;
     const char* brokenFile;
     const char* messages[2];
-    bool soundCacheMade;
+    bool imageCacheFilled;  // the set-up got as far as its pictures
 };
 
 class FailedStart : public testing::TestWithParam<FailedStartCase> {};
 
-TEST_P(FailedStart, EndsWithItsMessageAndKeepsTheCaches) {
+TEST_P(FailedStart, EndsWithItsMessageAndLeavesNoEmptyCache) {
     const FailedStartCase& c = GetParam();
     harness::Harness h;
     harness::WriteFile(h.Dir() + c.brokenFile, "PX not a pack");
@@ -136,9 +136,10 @@ TEST_P(FailedStart, EndsWithItsMessageAndKeepsTheCaches) {
             EXPECT_NE(err.find(message), std::string::npos) << err;
         }
     }
-    // A failed start is not undone: the caches stay for the next run.
-    EXPECT_TRUE(fs::is_directory(h.Dir() + "cache1"));
-    EXPECT_EQ(fs::is_directory(h.Dir() + "cache2"), c.soundCacheMade);
+    // A failed start is not undone: a filled cache stays for the next run;
+    // one that its pack could never fill does not stay behind.
+    EXPECT_EQ(fs::is_directory(h.Dir() + "cache1"), c.imageCacheFilled);
+    EXPECT_FALSE(fs::exists(h.Dir() + "cache2"));
     // The player sees why: the messages in one box, the start's own first.
     const std::vector<std::string> boxes = h.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -157,6 +158,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailedStartCase{"ImagePack", "g.pk", {"Graphics Engine initialization failed.", nullptr}, false},
                     FailedStartCase{"SoundPack", "s.pk", {"Can't load s_bang.wav", "Game initialization failed."}, true}),
     [](const testing::TestParamInfo<FailedStartCase>& info) { return info.param.name; });
+
+// Without g.pk the start fails and makes no cache; a cache an earlier run
+// filled stays with what it holds, for the next run.
+TEST(FailedStart, AMissingImagePackLeavesNoEmptyCacheAndKeepsAFilledOne) {
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a filled cache" : "no cache");
+        harness::Harness h;
+        ASSERT_TRUE(fs::remove(h.Dir() + "g.pk"));
+        if (earlier) {
+            ASSERT_TRUE(fs::create_directory(h.Dir() + "cache1"));
+            ASSERT_TRUE(harness::WriteFile(h.Dir() + "cache1/hand.png", "from an earlier run"));
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(h.Start(), harness::kStartFailed);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("g.pk"), std::string::npos) << err;
+        EXPECT_EQ(fs::exists(h.Dir() + "cache1"), earlier);
+        EXPECT_EQ(fs::exists(h.Dir() + "cache1/hand.png"), earlier);
+        EXPECT_FALSE(fs::exists(h.Dir() + "cache2"));
+    }
+}
 
 // The game's packs without one picture.
 void WritePacksWithout(const std::string& dir, const std::string& missing) {

@@ -3,28 +3,18 @@
 // rooms with some levers pressed, the sign's text and the inventory.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
+#include "support/ScreenshotDir.h"
 #include "tools/levels/Level1Layout.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ScreenshotDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = (ec ? fs::current_path() : exe.parent_path()) / "screenshots";
-    fs::create_directories(dir, ec);
-    return dir.string() + "/";
-}
 
 constexpr int kReturn = 28, kAction = 56;
 

@@ -15,6 +15,7 @@
 #include "platform/Surface16.h"
 #include "platform/Window.h"
 #include "support/Harness.h"
+#include "support/ScreenshotDir.h"
 #include "support/ScratchDir.h"
 #include "tools/Generator.h"
 #include "tools/Paint.h"
@@ -24,14 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
-
-std::string ScreenshotDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = (ec ? fs::current_path() : exe.parent_path()) / "screenshots";
-    fs::create_directories(dir, ec);
-    return dir.string() + "/";
-}
 
 using gen::Rect;
 

@@ -7,6 +7,7 @@
 #include "objects/TeleportDestination.h"
 #include "objects/Teleporter.h"
 #include "objects/Wall.h"
+#include "support/TestNames.h"
 
 namespace worldtest {
 namespace {
@@ -151,6 +152,7 @@ TEST_F(Contacts, PickingUpAnItemCarriesItByRoomAndIndex) {
 }
 
 struct RopeGrip {
+    const char* name;
     int ropeLeft;
     int onRope;
 };
@@ -167,7 +169,9 @@ TEST_P(RopeSpan, TheRopeIsGrippedOnlyStrictlyInsideItsSpan) {
 
 // H.left 100, H.right 117.
 INSTANTIATE_TEST_SUITE_P(Edges, RopeSpan,
-                         ::testing::Values(RopeGrip{100, 0}, RopeGrip{101, 1}, RopeGrip{111, 1}, RopeGrip{112, 0}));
+                         ::testing::Values(RopeGrip{"OnHisLeftEdge", 100, 0}, RopeGrip{"OnePixelInside", 101, 1},
+                                           RopeGrip{"LastPixelInside", 111, 1}, RopeGrip{"OnHisRightEdge", 112, 0}),
+                         harness::ByCaseName());
 
 TEST_F(Contacts, LadderUnderTheFeetOrAroundTheHeroCountsBesideItDoesNot) {
     auto* zone = Add(std::make_unique<CLadderZone>());

@@ -3,7 +3,9 @@
 #include "PlayRoom.h"
 #include "objects/LadderZone.h"
 #include "objects/Rope.h"
+#include "objects/RopeVariant.h"
 #include "sound/SoundEngine.h"
+#include "support/TestNames.h"
 
 namespace worldtest {
 namespace {
@@ -88,6 +90,7 @@ TEST_F(PlayFrame, CeilingBumpTurnsAJumpIntoAFallAfterItPassesThree) {
 }
 
 struct StepCase {
+    const char* name;
     int stepHeight;
     bool climbs;
 };
@@ -110,8 +113,10 @@ TEST_P(StepUp, LowStepsAreClimbedHigherOnesStop) {
     EXPECT_EQ(hero->GetState(), HeroWalking);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, StepUp, ::testing::Values(StepCase{1, true}, StepCase{2, true},
-                                                           StepCase{3, false}, StepCase{5, false}));
+INSTANTIATE_TEST_SUITE_P(Heights, StepUp,
+                         ::testing::Values(StepCase{"OnePixel", 1, true}, StepCase{"TwoPixels", 2, true},
+                                           StepCase{"ThreePixels", 3, false}, StepCase{"FivePixels", 5, false}),
+                         harness::ByCaseName());
 
 struct SupportCase {
     const char* name;
@@ -224,6 +229,19 @@ TEST_F(PlayFrame, ARopeHoldsTheHeroAndLeftOrRightOnlyTurnHim) {
     EXPECT_EQ(hero->GetState(), HeroJumping);  // a rope allows a jump
 }
 
+// The same place as the rope above: a shown rope variant lets him fall on.
+TEST_F(PlayFrame, AShownRopeVariantNeverHoldsTheHero) {
+    Add(std::make_unique<CRopeVariant>())->SetRect(105, 60, 107, 160);
+    Place(100.0f, 100.0f, HeroFalling);
+    Frames(1);
+    EXPECT_EQ(g->onRope, 0);
+    Hold(kUp);
+    Frames(1);
+    EXPECT_EQ(g->onRope, 0);
+    EXPECT_EQ(hero->GetState(), HeroFalling);
+    EXPECT_GT(hero->GetY(), 100.0f);
+}
+
 TEST_F(PlayFrame, PlayFieldClampKeepsTheHeroInside) {
     FloorUnder(100.0f);
     Place(615.0f, 100.0f, HeroStanding);  // right edge 632 > 629
@@ -321,7 +339,7 @@ TEST_F(PlayFrame, ActionKeyOpensTheMenuOnlyWhileStanding) {
     EXPECT_EQ(menu->GetSelection(), 0);
 }
 
-TEST_F(PlayFrame, SqueezedBetweenABlockAndTwoObstaclesReversesOnce) {
+TEST_F(PlayFrame, SqueezedBetweenABlockAndTwoObstaclesIsHurtTwiceAndReversesOnce) {
     // The hero rides a vertical block on its way up into a wall and another block.
     auto* lift = AddProbe(TypeMovingBlock, RECT{90, 131, 140, 150});
     lift->SetAxis(AxisVertical, 0);
@@ -331,9 +349,40 @@ TEST_F(PlayFrame, SqueezedBetweenABlockAndTwoObstaclesReversesOnce) {
     Frames(1);
     ASSERT_EQ(g->platform, lift);
     EXPECT_EQ(lift->GetDirection(), 1);  // one turn, not two
-    EXPECT_EQ(hero->GetEnergy(), 99.0f);
+    EXPECT_EQ(hero->GetEnergy(), 98.0f);  // once by the wall, once by the block
     EXPECT_EQ(lift->GetRect().top, HeroRect().bottom + 1);
 }
+
+struct SqueezeCase {
+    const char* name;
+    bool wall;
+    bool block;
+    float energy;
+    int direction;
+};
+
+class Squeeze : public PlayRoom, public ::testing::WithParamInterface<SqueezeCase> {};
+
+// A block rising under the hero; over his head a wall, another block, both or nothing.
+TEST_P(Squeeze, EachObstacleOverARisingBlockHurtsTheHeroOnce) {
+    const SqueezeCase& c = GetParam();
+    auto* lift = AddProbe(TypeMovingBlock, RECT{90, 131, 140, 150});
+    lift->SetAxis(AxisVertical, 0);
+    lift->stepY = -1;
+    if (c.block) AddProbe(TypeMovingBlock, RECT{100, 60, 140, 99});
+    if (c.wall) Wall(100, 80, 110, 99);
+    Frames(1);
+    ASSERT_EQ(g->platform, lift);
+    EXPECT_EQ(hero->GetEnergy(), c.energy);
+    EXPECT_EQ(lift->GetDirection(), c.direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayFrame, Squeeze,
+                         ::testing::Values(SqueezeCase{"Nothing", false, false, 100.0f, 0},
+                                           SqueezeCase{"Wall", true, false, 99.0f, 1},
+                                           SqueezeCase{"Block", false, true, 99.0f, 1},
+                                           SqueezeCase{"WallAndBlock", true, true, 98.0f, 1}),
+                         harness::ByCaseName());
 
 TEST_F(PlayFrame, F4LeavesForTheMainMenuEvenDuringTheEnteringEffect) {
     g->enteringEffectOn = 1;

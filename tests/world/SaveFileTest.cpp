@@ -529,6 +529,42 @@ TEST_F(SaveFile, ASavePointsFirstEntryOpensTheSaveWindowInPlay) {
     EXPECT_EQ(hero->GetState(), HeroWalking);
 }
 
+// The save window's pictures cannot reach the cache of a full disk: the
+// player is told the game was not saved and plays on.
+TEST_F(SaveFile, ASaveWindowAFullDiskKeepsShutIsSaidAndPlayGoesOn) {
+    g->currentRoom = 1;
+    Place(510.0f, 369.0f, HeroStanding);  // inside the save point
+    g->state = StatePlay;
+    g->enteringEffectOn = 0;
+    Frames(2);
+    ASSERT_EQ(g->target, g->GetActor(1, 2));
+    Hold(kAction);
+    Frames(1);
+    Let(kAction);
+    ASSERT_EQ(hero->GetState(), HeroInMenu);
+    plat::RemoveFile(g->programDir + "cache1/loadsave.jpg");
+    plat::FailWritesFrom(0);
+    Hold(kReturn);
+    ::testing::internal::CaptureStderr();
+    g->UpdatePlay();  // the open menu's frame
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    plat::FailWritesFrom(-1);
+    Let(kReturn);
+    EXPECT_EQ(g->quitRequested, 0) << errors;
+    EXPECT_EQ(g->state, StateTextBox);
+    EXPECT_EQ(g->textBoxText, CGame::kSaveFailedText);
+    EXPECT_EQ(g->screenImage, -1);
+    EXPECT_EQ(hero->GetState(), HeroWalking);
+    h.Step(3);
+    EXPECT_EQ(g->state, StateTextBox);
+    Hold(kEscape);
+    h.Step();
+    Let(kEscape);
+    h.Step(3);
+    EXPECT_FALSE(h.Ended());
+    EXPECT_EQ(g->state, StatePlay);
+}
+
 TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
     struct Case {
         int level;
@@ -587,7 +623,7 @@ TEST(SaveFactory, MakesTheSetUpsClassesAndTheLevelsPuzzles) {
 }
 
 // Every level of the game, saved as it starts, loads back with the same
-// actors in every room.
+// actors in every room, and saves again to the same bytes.
 TEST(SaveFileLevels, EveryLevelLoadsBackFromItsSave) {
     harness::Harness h;
     ASSERT_EQ(h.Start(), harness::kRunning);
@@ -605,6 +641,22 @@ TEST(SaveFileLevels, EveryLevelLoadsBackFromItsSave) {
         g.ReleaseLevel();
         ASSERT_EQ(g.LoadLevel(level, 0), 1) << level;
         const auto before = types();
+        // What play leaves that stands still: the hero, food, a carried item,
+        // a used menu entry, another room.
+        g.hero->SetEnergy(61.5f);
+        g.hero->SetFacing(FacingLeft);
+        g.milkCount = 2;
+        g.cakeCount = 1;
+        for (int r = 0, carried = 0; r < g.roomCount && !carried; ++r)
+            for (int i = 0; i < g.roomActors[r].GetCount() && !carried; ++i)
+                if (CPickupItem* item = CPickupItem::FromActor(g.GetActor(r, i))) {
+                    item->SetCollected();
+                    item->SetHidden(1);
+                    carried = g.AddCarriedItem(r, i);
+                }
+        ASSERT_GT(g.actionMenus.GetCount(), 0);
+        g.actionMenus.Get(0)->SetItemState(0, MenuItemDisabled);
+        g.currentRoom = g.roomCount - 1;
         g.selectedSlot = level;
         ASSERT_EQ(g.SaveGame(), 1) << level;
         ::testing::internal::CaptureStderr();
@@ -613,6 +665,18 @@ TEST(SaveFileLevels, EveryLevelLoadsBackFromItsSave) {
         EXPECT_EQ(loaded, 1) << "level " << level << ": " << err;
         EXPECT_EQ(types(), before) << level;
         EXPECT_EQ(g.level, level);
+        // Saved again, the loaded level writes the very same bytes.
+        const std::string first = ScratchDir::ReadAll(g.SaveFilePath(level));
+        g.selectedSlot = 0;
+        ASSERT_EQ(g.SaveGame(), 1) << level;
+        const std::string second = ScratchDir::ReadAll(g.SaveFilePath(0));
+        ASSERT_FALSE(first.empty()) << level;
+        if (second != first) {
+            std::size_t at = 0;
+            while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+            ADD_FAILURE() << "level " << level << ": saves of " << first.size() << " and " << second.size()
+                          << " bytes differ from byte " << at;
+        }
     }
 }
 

@@ -11,10 +11,17 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "actors/ActionMenu.h"
 #include "actors/RecordFile.h"
 #include "actors/UsableActor.h"
+#include "objects/DripHazard.h"
 #include "objects/PickupItem.h"
+#include "objects/SwingGate.h"
 #include "platform/Files.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
@@ -41,7 +48,44 @@ struct ActorState {
     int hidden = 0;
     int active = -1;  // -1: not a usable object
     std::string record;
+    // What a load of the record shows where the record cannot hold the move:
+    // a gate in mid-swing comes back swung, a drop in mid-fall falls again
+    // from the top of its range (restarts).
+    RECT loadedBounds{};
+    std::string loadedRecord;
+    bool restarts = false;
 };
+
+void PutU16(std::string& record, std::size_t at, int value) {
+    record[at] = static_cast<char>(value & 0xFF);
+    record[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+int GetU16(const std::string& record, std::size_t at) {
+    return static_cast<uint8_t>(record[at]) | static_cast<uint8_t>(record[at + 1]) << 8;
+}
+
+// The record's head: type, then left, right, top, bottom.
+RECT BoundsOf(const std::string& record) {
+    if (record.size() < 10) return {};
+    return {GetU16(record, 2), GetU16(record, 6), GetU16(record, 4), GetU16(record, 8)};
+}
+
+void ExpectLoaded(CActor& a, ActorState& state) {
+    state.loadedBounds = state.bounds;
+    state.loadedRecord = state.record;
+    if (auto* gate = dynamic_cast<CSwingGate*>(&a); gate != nullptr && gate->IsSwinging()) {
+        state.loadedBounds = BoundsOf(state.record);
+    } else if (auto* drop = dynamic_cast<CDripHazard*>(&a);
+               drop != nullptr && drop->GetDirection() == 1 && !drop->IsPaused() && state.record.size() >= 10) {
+        const int h = state.bounds.bottom - state.bounds.top;
+        state.loadedBounds.top = drop->GetMoveMin();
+        state.loadedBounds.bottom = drop->GetMoveMin() + h;
+        PutU16(state.loadedRecord, 6, state.loadedBounds.top);
+        PutU16(state.loadedRecord, 8, state.loadedBounds.bottom);
+        state.restarts = state.loadedBounds.top != state.bounds.top;
+    }
+}
 
 // What the player sees of a level, and every object's record.
 struct Snapshot {
@@ -85,6 +129,7 @@ Snapshot Take(CGame& g) {
             state.hidden = a->IsHidden();
             if (auto* usable = dynamic_cast<CUsableActor*>(a)) state.active = usable->IsActive();
             state.record = RecordOf(*a);
+            ExpectLoaded(*a, state);
             s.rooms.back().push_back(state);
         }
     }
@@ -101,7 +146,20 @@ bool Same(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-void ExpectSame(const Snapshot& a, const Snapshot& b) {
+// What a load of the snapshot's save shows; after play the drops that
+// restarted are left out, as they fall out of step by design.
+Snapshot Loaded(Snapshot s, bool afterPlay) {
+    for (auto& room : s.rooms) {
+        for (ActorState& state : room) {
+            if (afterPlay && state.type == TypeDripHazard) continue;
+            state.bounds = state.loadedBounds;
+            state.record = state.loadedRecord;
+        }
+    }
+    return s;
+}
+
+void ExpectSame(const Snapshot& a, const Snapshot& b, const Snapshot* restartedIn = nullptr) {
     EXPECT_EQ(a.level, b.level);
     EXPECT_EQ(a.room, b.room);
     EXPECT_EQ(a.roomCount, b.roomCount);
@@ -122,6 +180,11 @@ void ExpectSame(const Snapshot& a, const Snapshot& b) {
             const std::string where = "room " + std::to_string(r) + " actor " + std::to_string(i) + " (type " +
                                       std::to_string(x.type) + ")";
             EXPECT_EQ(x.type, y.type) << where;
+            if (restartedIn != nullptr && restartedIn->rooms[r][i].restarts) {
+                // Out of step, but falling on its own cycle.
+                EXPECT_FALSE(Same(restartedIn->rooms[r][i].loadedBounds, y.bounds)) << where << " never moved";
+                continue;
+            }
             EXPECT_TRUE(Same(x.bounds, y.bounds)) << where << ": " << Show(x.bounds) << " and " << Show(y.bounds);
             EXPECT_EQ(x.hidden, y.hidden) << where;
             EXPECT_EQ(x.active, y.active) << where;
@@ -209,7 +272,7 @@ TEST_P(SaveRoundTrip, ASaveTakenMidLevelLoadsIntoAFreshProgramAsItWas) {
     b.state = StatePlay;
     {
         SCOPED_TRACE("as loaded");
-        ExpectSame(saved, Take(b));
+        ExpectSame(Loaded(saved, false), Take(b));
     }
     // What the records do not hold must not be missed: both play on alike
     // until every door has risen and every gate swung.
@@ -219,7 +282,7 @@ TEST_P(SaveRoundTrip, ASaveTakenMidLevelLoadsIntoAFreshProgramAsItWas) {
     ASSERT_EQ(second.State(), StatePlay);
     {
         SCOPED_TRACE("after three seconds of play");
-        ExpectSame(Take(a), Take(b));
+        ExpectSame(Loaded(Take(a), true), Take(b), &saved);
     }
 }
 
@@ -270,6 +333,63 @@ TEST(SaveFaults, AWriteFailingAnywhereKeepsThePreviousSaveAndTheGame) {
     h.Step(5);
     EXPECT_FALSE(h.Ended());
     EXPECT_EQ(h.State(), StatePlay);
+}
+
+// The game killed at each write of a save in turn, each time into another
+// of the eight slots: the slot keeps its previous save whole, the kill leaves
+// its one temporary for the next start to remove, and in the end every slot
+// loads.
+TEST(SaveFaults, AKillAtAnyWriteOfASaveKeepsEverySlotLoadable) {
+    harness::Harness h;
+    ASSERT_EQ(h.Start(), harness::kRunning);
+    CGame& g = h.Game();
+    ASSERT_EQ(g.NewGame(), 1);
+    g.enteringEffectOn = 0;
+    g.state = StatePlay;
+    for (int slot = 0; slot < CGame::kSaveSlots; ++slot) {
+        g.selectedSlot = slot;
+        ASSERT_EQ(g.SaveGame(), 1);
+    }
+    const std::string previous = ScratchDir::ReadAll(g.SaveFilePath(0));
+    ASSERT_NO_FATAL_FAILURE(ChangeTheLevel(h));
+    plat::FailWritesFrom(-1);
+    g.selectedSlot = 0;
+    ASSERT_EQ(g.SaveGame(), 1);
+    const long writes = plat::FailWritesFrom(-1);
+    ASSERT_TRUE(harness::WriteFile(g.SaveFilePath(0), previous));
+
+    RecordProperty("writes", static_cast<int>(writes));
+    constexpr int kKilledExit = 3;  // the save ran to its end
+    for (long n = 0; n <= writes; ++n) {
+        const int slot = static_cast<int>(n % CGame::kSaveSlots);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g.selectedSlot = slot;
+            plat::FailWritesFrom(n, plat::WriteFault::Kill);
+            g.SaveGame();
+            ::_exit(kKilledExit);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (n == writes) {
+            // Past the last write nothing stops the save.
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilledExit);
+            EXPECT_NE(ScratchDir::ReadAll(g.SaveFilePath(slot)), previous);
+            EXPECT_EQ(plat::RemoveStaleTemporaries(h.Dir()), 0);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << n;
+        ASSERT_EQ(ScratchDir::ReadAll(g.SaveFilePath(slot)), previous) << "write " << n;
+        ASSERT_EQ(plat::RemoveStaleTemporaries(h.Dir()), 1) << "write " << n;
+    }
+    for (int slot = 0; slot < CGame::kSaveSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        g.selectedSlot = slot;
+        EXPECT_EQ(g.CheckSaveSlot(slot), 1);
+        EXPECT_EQ(g.LoadGame(), 1);
+    }
 }
 
 // Through the save window: OK on a save that cannot be written shows the

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "actors/UsableActor.h"
+#include "objects/Bridge.h"
 #include "objects/PickupItem.h"
 #include "objects/SavePoint.h"
 #include "objects/SlidingDoor.h"
@@ -52,7 +53,8 @@ LevelDesign BuildLevel1() {
     a.Add(MakeItem("Cake", "A piece of cake.", R(460, 300, 476, 316), "lv_cake.png"));     // 8: atop the rope
     a.Add(MakeTeleporter(PadAt(60), 2, 1));                                                 // 9
     a.Add(MakeDestination(480, kArrivalTop));                                               // 10: from room 2
-    a.Add(MakeVine(R(250, 120, 256, 250), 0));                                              // 11
+    // 11: a milk at the ledge's end, for the climb.
+    a.Add(MakeItem("Milk", "A bottle of milk.", R(583, 363, 599, 379), "lv_milk.png"));
     auto door = std::make_unique<CSlidingDoor>();                                           // 12: before the pad
     door->SetRect(kLevel1Door.left, kLevel1Door.top, kLevel1Door.right, kLevel1Door.bottom);
     door->SetImageName(kSlidingDoorPicture);
@@ -60,7 +62,17 @@ LevelDesign BuildLevel1() {
     // 13..18: each lever lights a lamp of the set-up's board, actor 21.
     for (int left : kLevel1Levers) a.Add(FloorLever(left, 1, 21));
     a.Add(MakeLadder(R(kGapRight - 31, kHeroOnFloorY, kGapRight - 1, kLevel1PitFloor - 1)));  // 19: out of the pit
-    a.Add(MakeVine(R(620, 55, 626, 110), 0));                                               // 20
+    // 20: for a hero who fell into the pit.
+    a.Add(MakeSign(R(195, kLevel1PitFloor - 40, 230, kLevel1PitFloor - 1), 1, "The ladder leads back up out of the pit."));
+    const RECT board = kLevel1Board;
+    a.texts.push_back(RoomText{R(board.left - 9, board.top - 16, board.right + 9, board.top - 1), "6 = open",
+                               Rgb(170, 140, 60)});
+    a.texts.push_back(RoomText{R(board.left - 240, board.top + 10, board.left - 28, board.top + 28),
+                               "Six levers open the door", Rgb(250, 240, 200), Rgb(40, 40, 48)});
+    // The road jumps the crate both ways: onto it from where it stops him,
+    // and back over it from where he stops on its far side.
+    level.road.jumps.push_back(RoadJump{1, 377, kHeroOnFloorY, 1, 378, 640, 0, "the crate"});
+    level.road.jumps.push_back(RoadJump{1, 436, kHeroOnFloorY, -1, 0, 434, 0, "the crate"});
     level.rooms.push_back(std::move(a));
 
     // The gate bars the way to the exit, in sight from the arrival; the lever
@@ -88,6 +100,9 @@ LevelDesign BuildLevel1() {
     gate->SetDirections(3, 2);
     b.Add(std::move(gate));
     b.Add(MakeSign(R(150, 397, 185, 437), 1, "The lever up on the ledge swings the gate open."));  // 9
+    const RECT save = kLevel1SavePoint;
+    b.texts.push_back(RoomText{R(save.left - 10, save.top - 18, save.right + 10, save.top - 2), "SAVE",
+                               Rgb(240, 250, 255)});
     level.rooms.push_back(std::move(b));
     return level;
 }
@@ -137,7 +152,6 @@ namespace {
 int PicY(int screenY) { return screenY - kBackgroundTop; }
 
 constexpr Color kWire = Rgb(40, 40, 48);
-constexpr Color kBrass = Rgb(170, 140, 60);
 
 // A frame of posts and a lintel round a doorway, so the door reads as one.
 void PaintDoorFrame(Canvas& c, const RECT& door) {
@@ -160,9 +174,6 @@ void PaintBoard(Canvas& c) {
     c.FillRect(postX - 3, PicY(b.bottom), postX + 3, PicY(kFloorTop), Rgb(80, 70, 60));
     c.Bevel(b.left - 12, PicY(b.top) - 18, b.right + 12, PicY(b.bottom) + 5, Rgb(70, 76, 92));
     c.FillRect(b.left - 9, PicY(b.top) - 15, b.right + 9, PicY(b.top) - 2, Rgb(30, 34, 44));
-    TextCentered(c, RECT{b.left - 9, PicY(b.top) - 16, b.right + 9, PicY(b.top) - 1}, "6 = open", kBrass);
-    OutlinedTextCentered(c, RECT{b.left - 200, PicY(b.top) + 10, b.left - 30, PicY(b.top) + 28},
-                         "Six levers open the door", Rgb(250, 240, 200), Rgb(40, 40, 48));
     for (int k = 0; k < 6; ++k) {
         const int x = b.left + 17 * (k % 3), y = PicY(b.top) + 18 * (k / 3);
         c.FillCircle(x + 8, y + 8, 7, Rgb(50, 44, 30));
@@ -181,13 +192,20 @@ void PaintBoard(Canvas& c) {
            PicY(kLevel1Door.top) - 6, kWire, 2);
 }
 
-// Room 2: the save point's name over it, and the wire from the ledge's
-// lever to the gate's pivot.
-void PaintRoom2(Canvas& c) {
-    // Every level draws its save points' crystal; this first one says what it is.
-    const RECT s = kLevel1SavePoint;
-    TextCentered(c, RECT{s.left - 10, PicY(s.top) - 18, s.right + 10, PicY(s.top) - 2}, "SAVE", Rgb(240, 250, 255));
+// The anchor the folded bridge hooks onto, on the gap's near side: where the
+// hero stands to lay it.
+void PaintBridgeAnchor(Canvas& c) {
+    const RECT s = CBridge::kSpot;
+    const Color iron = Rgb(70, 72, 84);
+    const int cx = (s.left + s.right) / 2;
+    c.FillRect(cx - 4, PicY(s.top) + 4, cx + 4, PicY(kFloorTop), iron);
+    c.FrameRect(cx - 4, PicY(s.top) + 4, cx + 4, PicY(kFloorTop), Shade(iron, 0.6));
+    c.Circle(cx, PicY(s.top) + 3, 4, Shade(iron, 1.4), 2);
+    c.Line(cx, PicY(s.top) + 10, kGapRight, PicY(kFloorTop) - 2, iron, 2);
+}
 
+// Room 2: the wire from the ledge's lever to the gate's pivot.
+void PaintRoom2(Canvas& c) {
     const RECT g = kLevel1Gate;
     const int wireY = PicY(kLedgeTop) + 8;
     c.Line(kLevel1GateLever + 5, wireY, g.left - 8, wireY, kWire, 2);
@@ -222,14 +240,18 @@ bool AddLevel1Pictures(Catalogue& catalogue) {
     for (std::size_t r = 0; r < level.rooms.size(); ++r) {
         PictureEntry room = RoomBackground(level.rooms[r]);
         Painter base = room.paint;
-        room.paint = [base, r](Canvas& c) {
+        // The texts over the board and the save point, on top of the level's own drawing.
+        const std::vector<RoomText> texts = level.rooms[r].texts;
+        room.paint = [base, r, texts](Canvas& c) {
             base(c);
             if (r == 0) {
                 PaintDoorFrame(c, kLevel1Door);
                 PaintBoard(c);
+                PaintBridgeAnchor(c);
             } else {
                 PaintRoom2(c);
             }
+            PaintRoomTexts(c, texts);
         };
         ok &= catalogue.Add(room);
     }

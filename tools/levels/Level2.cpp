@@ -16,6 +16,7 @@
 #include "objects/MovingHazard.h"
 #include "objects/PatrolCreature.h"
 #include "objects/PickupItem.h"
+#include "objects/RopeVariant.h"
 #include "objects/RollingHazard.h"
 #include "objects/SavePoint.h"
 #include "objects/SlidingDoor.h"
@@ -33,27 +34,27 @@
 // the door before the exit.
 //
 // Room 1: the fire on its ledge keeps the first trophy; the valve's water,
-// opened with the wrench from the toolbox, puts it out. A mine and a bed of
-// thorns lie on the floor. Room 2: the hall with the pedestals up a ladder,
-// the plaque, the save point and the door the solved puzzle opens (its
-// actor 37); a dropper shoots down on the road and a stone ball rolls on it.
-// Room 3: a crab under the rope that holds the coin, the old man who trades
-// his key for it, sparks, a spiked weight, the second trophy on a ledge and
-// the third behind the locked door.
+// led up a pipe to a spout over the fire and opened with the wrench from the
+// toolbox on the wall, puts it out; valve and toolbox hang at head height, so
+// the hero reaches up to them rather than standing in them. The mine and the thorns lie under the
+// ledge, off the road. Room 2: the hall with the pedestals up a ladder, the
+// plaque, the save points and the door the solved puzzle opens (its actor 37);
+// a dropper shoots down on the road, and a stone ball rolls in a lane with a
+// shelf over it to wait on. Room 3: the crab patrols round the foot of the
+// ladder to the ledge of the coin and the second trophy; from the ledge's end
+// the hero drops past the sparks and thorns under it, trades the coin from the
+// rope's top for the
+// old man's key at his window, passes under the spiked weight while it is up
+// and unlocks the door before the third trophy and the pad back to the hall.
 namespace gen {
 namespace {
 
 using namespace level2;
 
-// A ladder up to a ledge of the given top; the ceiling over the ladder stops
-// the climb with the hero's feet just above the ledge, so he steps off
-// sideways onto it.
-void LadderUpTo(LevelRoom& room, int ladderLeft, int ledgeTop, int ledgeLeft, int ledgeRight) {
-    const int ladderRight = ladderLeft + 30;
-    const int ceilingBottom = ledgeTop - 32;
-    room.walls.push_back(R(ladderLeft - 4, ceilingBottom - 9, ladderRight + 4, ceilingBottom));
-    room.walls.push_back(R(ledgeLeft, ledgeTop, ledgeRight, ledgeTop + 11));
-    room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderRight, kFloorTop - 1)));
+// A ladder from the floor up to the top of a ledge: at its top the hero
+// stands on the ladder level with the ledge.
+void LadderUpTo(LevelRoom& room, int ladderLeft, int ledgeTop) {
+    room.Add(MakeLadder(R(ladderLeft, ledgeTop, ladderLeft + kLadderWidth, kFloorTop - 1)));
 }
 
 template <class T>
@@ -97,6 +98,17 @@ std::unique_ptr<T> Mover(RECT r, const std::string& picture, int axis, int min, 
     return hazard;
 }
 
+// A picture without a contact rule that a link shows or hides.
+std::unique_ptr<CActor> Shown(RECT r, const std::string& picture, int hidden) {
+    auto actor = Placed<CRopeVariant>(r, picture);
+    actor->SetHidden(hidden);
+    return actor;
+}
+
+std::unique_ptr<CActor> Food(const std::string& name, RECT r) {
+    return MakeItem(name, "Something to eat.", r, FoodPicture(name));
+}
+
 void AddMenus(LevelDesign& level) {
     level.AddMenu({{"Use", MenuItemDisabled}, {"Read", MenuItemEnabled}});         // 1 signs
     level.AddMenu({{"Unlock", MenuItemEnabled}, {"Look", MenuItemEnabled}});       // 2 locked door
@@ -108,64 +120,98 @@ void AddMenus(LevelDesign& level) {
     level.AddMenu({{"Save", MenuItemEnabled}});                                    // 8 save point
 }
 
+// A save point standing on the floor or a ledge whose top is given, with
+// "SAVE" painted over its stone.
+void AddSavePoint(LevelRoom& room, int left, int groundTop) {
+    const RECT r = R(left, groundTop - 31, left + 20, groundTop - 1);
+    room.Add(Usable<CSavePoint>(r, "", kMenuSave));
+    room.texts.push_back(RoomText{R(r.left - 10, r.top - 18, r.right + 10, r.top - 2), "SAVE", Rgb(240, 250, 255)});
+}
+
 LevelRoom FireRoom() {
     LevelRoom a = NewRoom(2, 1, {Rgb(70, 40, 36), Rgb(170, 110, 80), Rgb(110, 80, 70), 21});
-    a.Add(MakeSign(kSignSpot, kMenuSign, kFirstSign));                                              // 1
-    LadderUpTo(a, kFireLadderLeft, kFireLedgeTop, 17, kFireLadderLeft - 1);                         // 2
+    a.walls.push_back(R(17, kFireLedgeTop, kFireLadderLeft - 1, kFireLedgeTop + 11));
+    a.walls.push_back(R(kFirePostLeft, kFireLedgeTop - 58, kFirePostLeft + 5, kFireLedgeTop - 1));
+    a.Add(MakeSign(R(196, 397, 231, 437), kMenuSign, kFirstSign));                                  // 1
+    LadderUpTo(a, kFireLadderLeft, kFireLedgeTop);                                                  // 2
     a.Add(Item("Trophy 1", "A golden cup with a 1 on it.", R(30, kFireLedgeTop - 22, 50, kFireLedgeTop - 1)));  // 3
-    auto toolbox = Usable<CItemGiver>(R(190, 412, 224, 437), "l2_toolbox.png", kMenuToolbox);       // 4
+    // The toolbox hangs on the wall at head height: the hero reaches up to it.
+    auto toolbox = Usable<CItemGiver>(R(kToolboxLeft, kToolboxTop, kToolboxLeft + 34, kHeroOnFloorY),
+                                      "l2_toolbox.png", kMenuToolbox);                               // 4
     toolbox->SetItemName("Wrench");
     toolbox->SetOneShot(1);
     toolbox->SetSoundName("l2_give.wav");
     a.Add(std::move(toolbox));
-    auto wrench = Gift("Wrench", "A big wrench, good for valves and bolts.", R(196, 418, 216, 436));  // 5
+    auto wrench = Gift("Wrench", "A big wrench, good for valves and bolts.",
+                       R(kToolboxLeft + 6, kToolboxTop + 4, kToolboxLeft + 26, kToolboxTop + 22));  // 5
     wrench->SetKeptAfterUse(1);
     a.Add(std::move(wrench));
     // The valve's water puts the fire out: the fire follows the file's actors.
-    auto valve = Usable<CTwoStateObject>(R(244, 402, 266, 437), "l2_valve.png", kMenuValve);        // 6
+    // The valve sits on its pipe at head height, like the toolbox.
+    auto valve = Usable<CTwoStateObject>(R(kValveLeft, kHeroOnFloorY - 35, kValveLeft + 22, kHeroOnFloorY), "l2_valve.png",
+                                         kMenuValve);                                                // 6
     valve->SetOneShot(1);
     valve->AddRequiredItem("Wrench");
     valve->AddLink(1, kRoom1Actors + 1);
     a.Add(std::move(valve));
-    a.Add(MakeSign(R(280, 397, 315, 437), kMenuSign, kValveSign));                                   // 7
-    auto mine = Placed<CMine>(R(350, 430, 360, 437), "l2_mine.png");                                // 8
+    a.Add(MakeSign(R(336, 397, 371, 437), kMenuSign, kValveSign));                                   // 7
+    auto mine = Placed<CMine>(R(kMineLeft, 426, kMineLeft + 10, 437), "l2_mine.png");               // 8
     mine->SetDamageRate(kMineDamage);
     mine->SetSoundName("explosion1.wav");
     a.Add(std::move(mine));
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(400), "lv_milk.png"));                      // 9
-    auto thorns = Placed<CHazardActor>(R(kThornsLeft, 428, kThornsLeft + 16, 437), "");             // 10
+    auto thorns = Placed<CHazardActor>(R(kThornsLeft, 428, kThornsLeft + kThornsWidth, 437), "");   // 9
     thorns->SetDamageRate(kThornsDamage);
     a.Add(std::move(thorns));
-    a.Add(MakeTeleporter(PadAt(570), 2, 1));                                                        // 11
+    a.Add(Food("Milk", OnFloor(430)));                                                              // 10
+    AddSavePoint(a, 396, kFloorTop);                                                                // 11
+    a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 2, 1));                                               // 12
+    // Where the hall's pad back brings him: the room's steps stay in reach.
+    a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));                                         // 13
     return a;
 }
 
 LevelRoom Hall() {
     LevelRoom b = NewRoom(2, 2, {Rgb(36, 44, 80), Rgb(120, 130, 180), Rgb(100, 96, 110), 22});
-    b.Add(MakeDestination(60, kArrivalTop));                                                        // 1
-    b.Add(MakeSign(R(150, 397, 185, 437), kMenuSign, kHallSign));                                    // 2
-    LadderUpTo(b, kHallLadderLeft, kHallLedgeTop, kHallLadderLeft + 31, 352);                       // 3
+    b.walls.push_back(R(17, kHallLedgeTop, kHallLadderLeft - 1, kHallLedgeTop + 11));
+    b.walls.push_back(R(kHallLadderLeft + kLadderWidth + 1, kHallLedgeTop, 352, kHallLedgeTop + 11));
     b.walls.push_back(R(346, kHallLedgeTop - 32, 352, kHallLedgeTop - 1));  // the ledge's end post
-    auto plaque = Usable<CExamineObject>(R(190, 298, 214, 322), "l2_plaque.png", kMenuPlaque);      // 4
+    // The shelf over the ball's lane, its ladder between its two halves.
+    b.walls.push_back(R(kShelfLadderLeft - 14, kShelfTop, kShelfLadderLeft - 1, kShelfTop + 11));
+    b.walls.push_back(R(kShelfLadderLeft + kLadderWidth + 1, kShelfTop, kShelfLadderLeft + 60, kShelfTop + 11));
+    b.Add(MakeDestination(60, kArrivalTop));                                                        // 1
+    b.Add(MakeSign(R(170, 397, 205, 437), kMenuSign, kHallSign));                                    // 2
+    LadderUpTo(b, kHallLadderLeft, kHallLedgeTop);                                                  // 3
+    auto plaque = Usable<CExamineObject>(R(kPlaqueLeft, kPlaqueTop, kPlaqueLeft + 24, kPlaqueTop + 24),
+                                         "l2_plaque.png", kMenuPlaque);                              // 4
     plaque->SetHasText(1);
     plaque->SetText("A bolted cover. Something is written under it.");
     plaque->SetHasPicture(1);
     plaque->SetPictureName("l2_plaque_note.png");
     plaque->AddRequiredItem("Wrench");
+    // Unbolting takes the cover off the writing and lays it down below.
+    plaque->AddLink(2, kCoverActor);
+    plaque->AddLink(2, kFallenCoverActor);
+    plaque->SetSoundName("l2_unlock.wav");
     b.Add(std::move(plaque));
-    b.Add(Usable<CSavePoint>(R(226, 296, 246, 327), "", kMenuSave));                                 // 5
-    auto dropper = Mover<CCannon>(R(kDropperLeft, 60, kDropperLeft + 14, 74), "cannon_ball.bmp", 2, 56,
-                                  kFloorTop - 1, 150.0f, 1.5f, kDropperDamage);                     // 6
+    b.Add(Shown(R(kPlaqueLeft + 2, kPlaqueTop + 2, kPlaqueLeft + 22, kPlaqueTop + 22), "l2_cover.png", 0));  // 5
+    b.Add(Shown(R(kPlaqueLeft + 26, kHallLedgeTop - 5, kPlaqueLeft + 46, kHallLedgeTop - 1), "l2_cover_down.png", 1));  // 6
+    AddSavePoint(b, 236, kHallLedgeTop);                                                            // 7
+    AddSavePoint(b, 140, kFloorTop);                                                                // 8
+    auto dropper = Mover<CCannon>(R(kDropperLeft, 60, kDropperLeft + kDropperWidth, 74), "cannon_ball.bmp", 2, 56,
+                                  kFloorTop - 1, kDropperSpeed, kDropperPause, kDropperDamage);      // 9
     dropper->SetSoundName("l2_shot.wav");
     dropper->SetSound2Name("l2_hit.wav");
     b.Add(std::move(dropper));
-    auto ball = Mover<CRollingHazard>(R(kBallMin, kFloorTop - kBallSize, kBallMin + kBallSize, kFloorTop - 1), "bigball.bmp",
-                                      1, kBallMin, kBallMax, 45.0f, 1.5f, kBallDamage);            // 7
+    auto ball = Mover<CRollingHazard>(R(kBallMin, kFloorTop - kBallSize, kBallMin + kBallSize, kFloorTop - 1),
+                                      "bigball.bmp", 1, kBallMin, kBallMax, kBallSpeed, kBallPause, kBallDamage);  // 10
     ball->SetSoundName("l2_rumble.wav");
     b.Add(std::move(ball));
-    b.Add(MakeItem("Cake", "A piece of cake.", OnFloor(556), "lv_cake.png"));                       // 8
-    b.Add(MakeTeleporter(PadAt(584), 3, 1));                                                        // 9
-    // 10..36: ivy hanging from the beam over the ledge, clear of the road.
+    LadderUpTo(b, kShelfLadderLeft, kShelfTop);                                                     // 11
+    b.Add(Food("Cake", R(kShelfLadderLeft + 36, kShelfTop - 18, kShelfLadderLeft + 52, kShelfTop - 2)));  // 12
+    b.Add(Food("Milk", OnFloor(250)));                                                              // 13
+    b.Add(MakeTeleporter(PadAt(kHallPadLeft), 3, 1));                                                // 14
+    b.Add(MakeTeleporter(PadAt(kHallBackPadLeft), 1, kRoom1Arrival));                                // 15
+    // 16..36: ivy hanging from the beam over the ledge, clear of the road.
     for (int i = 0; b.actors.size() < kDoorActor - 1; ++i) {
         const int x = 140 + 8 * i;
         const int length = 30 + static_cast<int>(Noise2(i, 3, 22) * 90);
@@ -183,16 +229,23 @@ LevelRoom Hall() {
 
 LevelRoom Garden() {
     LevelRoom c = NewRoom(2, 3, {Rgb(30, 70, 50), Rgb(130, 180, 130), Rgb(90, 86, 70), 23});
+    c.walls.push_back(R(kGardenLadderLeft + kLadderWidth + 1, kGardenLedgeTop, kGardenLedgeRight, kGardenLedgeTop + 11));
     c.Add(MakeDestination(60, kArrivalTop));                                                        // 1
-    c.Add(MakeTeleporter(R(18, kFloorTop - 40, 58, kFloorTop - 1), 2, 1));                          // 2
-    c.Add(MakeSign(R(100, 397, 135, 437), kMenuSign, kGardenSign));                                  // 3
-    auto crab = Mover<CPatrolCreature>(R(kCrabMin, 415, kCrabMin + 34, 437), "l2_crab.png", 1, kCrabMin,
-                                       kCrabMax, 35.0f, 0.5f, kCrabDamage);                          // 4
+    AddSavePoint(c, 84, kFloorTop);                                                                 // 2
+    c.Add(MakeSign(R(112, 397, 147, 437), kMenuSign, kGardenSign));                                  // 3
+    c.Add(MakeRope(R(kRopeLeft, kRopeTop, kRopeLeft + 6, kFloorTop - 1)));                           // 4
+    c.Add(Item("Coin", "An old gold coin.", R(kRopeLeft - 10, kRopeTop, kRopeLeft + 6, kRopeTop + 16)));  // 5
+    LadderUpTo(c, kGardenLadderLeft, kGardenLedgeTop);                                              // 6
+    auto crab = Mover<CPatrolCreature>(R(kCrabMin, 415, kCrabMin + kCrabWidth, 437), "l2_crab.png", 1, kCrabMin,
+                                       kCrabMax, kCrabSpeed, kCrabPause, kCrabDamage);               // 7
     crab->SetSoundName("l2_crab.wav");
     c.Add(std::move(crab));
-    c.Add(MakeRope(R(kRopeLeft, 300, kRopeLeft + 6, kFloorTop - 1)));                                // 5
-    c.Add(Item("Coin", "An old gold coin.", R(kRopeLeft - 10, 300, kRopeLeft + 6, 316)));            // 6
-    auto oldMan = Usable<CItemGiver>(R(350, 393, 384, 437), "l2_oldman.png", kMenuOldMan);          // 7
+    const int onLedge = kGardenLedgeTop - 1;
+    c.Add(Food("Hamburger", R(310, onLedge - 18, 328, onLedge)));                                   // 8
+    c.Add(Item("Trophy 2", "A golden cup with a 2 on it.", R(380, onLedge - 22, 400, onLedge)));   // 9
+    // The old man leans out of his window over the road.
+    auto oldMan = Usable<CItemGiver>(R(kOldManLeft, kHeroOnFloorY - 44, kOldManLeft + 34, kHeroOnFloorY),
+                                     "l2_oldman.png", kMenuOldMan);                                  // 10
     oldMan->SetHasText(1);
     oldMan->SetText("\"My key for a coin, young friend.\"");
     oldMan->AddRequiredItem("Coin");
@@ -200,26 +253,28 @@ LevelRoom Garden() {
     oldMan->SetOneShot(1);
     oldMan->SetSoundName("l2_give.wav");
     c.Add(std::move(oldMan));
-    c.Add(Gift("Key", "An iron key.", R(356, 410, 378, 430)));                                      // 8
-    auto sparks = Placed<CAnimatedHazard>(R(kSparksLeft, 424, kSparksLeft + 16, 437), "l2_sparks.png");  // 9
+    c.Add(Gift("Key", "An iron key.", R(kOldManLeft + 6, kHeroOnFloorY - 30, kOldManLeft + 28, kHeroOnFloorY - 10)));  // 11
+    auto sparks = Placed<CAnimatedHazard>(R(kSparksLeft, 424, kSparksLeft + 16, 437), "l2_sparks.png");  // 12
     sparks->SetDamageRate(kSparksDamage);
     sparks->SetSoundName("l2_sparks.wav");
     c.Add(std::move(sparks));
-    c.Add(Mover<CMovingHazard>(R(kWeightLeft, 300, kWeightLeft + 24, 324), "l2_weight.png", 2, 300, kFloorTop - 1,
-                               70.0f, 1.2f, kWeightDamage));                                          // 10
-    LadderUpTo(c, 490, 381, 521, 600);                                                              // 11
-    c.Add(Item("Trophy 2", "A golden cup with a 2 on it.", OnLedge(570)));                         // 12
+    auto thorns = Placed<CHazardActor>(R(kGardenThornsLeft, 428, kGardenThornsLeft + 36, 437), "");  // 13
+    thorns->SetDamageRate(kThornsDamage);
+    c.Add(std::move(thorns));
+    c.Add(Mover<CMovingHazard>(R(kWeightLeft, kWeightTop, kWeightLeft + 24, kWeightTop + 24), "l2_weight.png", 2,
+                               kWeightTop, kFloorTop - 1, kWeightSpeed, kWeightPause, kWeightDamage));  // 14
     auto door = Usable<CLockedDoor>(R(kLockedDoorLeft, 393, kLockedDoorLeft + 14, 437), "l2_lockeddoor.png",
-                                    kMenuLockedDoor);                                                // 13
+                                    kMenuLockedDoor);                                                // 15
     door->SetHasText(1);
     door->SetText("Locked. The old man has the key.");
     door->AddRequiredItem("Key");
     door->SetOneShot(1);
     door->SetSoundName("l2_unlock.wav");
     c.Add(std::move(door));
-    c.Add(Item("Trophy 3", "A golden cup with a 3 on it.", OnFloor(600, 20, 22)));                 // 14
-    c.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(200, 18), "lv_burger.png"));                // 15
-    c.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(530), "lv_milk.png"));                      // 16
+    c.Add(Food("Milk", OnFloor(kOldManLeft + 40)));                                                 // 16
+    c.Add(MakeTeleporter(PadAt(kGardenPadLeft), 2, 1));                                             // 17
+    // On the pad, drawn over it: taken on the way onto the pad.
+    c.Add(Item("Trophy 3", "A golden cup with a 3 on it.", OnFloor(kGardenPadLeft + 10, 20, 22)));  // 18
     return c;
 }
 
@@ -228,7 +283,7 @@ LevelRoom Garden() {
 LevelDesign BuildLevel2() {
     LevelDesign level;
     level.number = 2;
-    level.heroX = 40;
+    level.heroX = kStartLeft;
     level.heroY = kHeroOnFloorY;
     AddMenus(level);
     level.rooms.push_back(FireRoom());
@@ -306,6 +361,34 @@ void CheckLevel2Rules(const LevelDesign& level, Problems& problems) {
     for (const char* picture : kLevel2SetupPictures)
         if (interfaceNames.count(picture) != 0)
             problems.push_back(std::string("the set-up's picture \"") + picture + "\" is an interface picture's name");
+
+    // A ladder's top is level with a ledge beside it, so the hero climbs out
+    // standing on the ladder and walks off; a ladder that ends lower leaves
+    // his feet under the ledge's top and a step sideways into its side.
+    for (std::size_t r = 0; r < level.rooms.size(); ++r)
+        for (const auto& actor : level.rooms[r].actors) {
+            if (actor->GetType() != TypeLadderZone) continue;
+            const RECT z = actor->GetRect();
+            const bool ledge = std::any_of(level.rooms[r].walls.begin(), level.rooms[r].walls.end(), [&](const RECT& w) {
+                return w.top == z.top && (w.right == z.left - 1 || w.left == z.right + 1);
+            });
+            if (!ledge)
+                problems.push_back("room " + std::to_string(r + 1) + ": the ladder at x " + std::to_string(z.left) +
+                                   " does not reach up level with a ledge beside it");
+        }
+
+    // What the hero takes or turns from the floor hangs at his head height:
+    // he reaches up to it, not stands drawn inside it.
+    for (std::size_t r = 0; r < level.rooms.size(); ++r)
+        for (const auto& actor : level.rooms[r].actors) {
+            const int type = actor->GetType();
+            if (type != TypeItemGiver && type != TypeTwoStateObject) continue;
+            const RECT a = actor->GetRect();
+            if (a.bottom > kHeroOnFloorY && a.top < kFloorTop)
+                problems.push_back("room " + std::to_string(r + 1) + ": the hero stands drawn inside \"" +
+                                   actor->GetImageName() + "\" (its bottom at y " + std::to_string(a.bottom) +
+                                   ", his head at " + std::to_string(kHeroOnFloorY) + ")");
+        }
 
     // A sign's line is read in the text box, which does not wrap it.
     for (const LevelRoom& room : level.rooms)

@@ -6,6 +6,8 @@
 #include "tools/Catalogue.h"
 #include "tools/Paint.h"
 #include "tools/Synth.h"
+#include "tools/levels/Level2.h"
+#include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelParts.h"
 
 namespace gen {
@@ -80,9 +82,16 @@ void PaintValve(Canvas& c) {
     c.Set(0, 0, kKey);
 }
 
+// A sea mine half sunk in the ground: a black dome with yellow spikes all
+// round, a yellow warning band and a red lamp on top, nothing like a stone.
 void PaintMine(Canvas& c) {
-    c.FillEllipse(1, 3, 16, 10, kIron);
-    c.FillRect(7, 0, 10, 4, Rgb(200, 40, 30));  // the trigger
+    const Color black = Rgb(24, 24, 30), spike = Rgb(230, 210, 40);
+    c.FillEllipse(2, 4, 15, 17, black);
+    for (int x : {3, 7, 10, 13}) c.FillRect(x, 3, x + 1, 6, spike);
+    c.FillRect(0, 8, 3, 9, spike);
+    c.FillRect(14, 8, 17, 9, spike);
+    c.FillRect(3, 10, 14, 12, spike);  // the warning band
+    c.FillRect(7, 0, 10, 4, Rgb(240, 30, 20));  // the lamp
     c.Set(0, 0, kKey);
 }
 
@@ -111,12 +120,26 @@ void PaintLockedDoor(Canvas& c) {
     c.FillRect(w + 2, 3, w + 4, h, kWood);                // the door swung in
 }
 
+// The plaque's plate with its writing; the cover over it is a picture of
+// its own that unbolting takes away.
 void PaintPlaque(Canvas& c) {
-    c.Bevel(1, 1, 23, 23, Rgb(160, 110, 50));
-    for (int x : {4, 19})
-        for (int y : {4, 19}) c.FillCircle(x, y, 2, kIron);  // the bolts
-    c.FillRect(7, 9, 17, 10, Rgb(90, 60, 30));
-    c.FillRect(7, 13, 15, 14, Rgb(90, 60, 30));
+    c.Bevel(0, 0, 24, 24, Rgb(160, 110, 50));
+    c.FillRect(3, 3, 21, 21, Rgb(236, 222, 180));
+    for (int y : {6, 10, 14, 18}) c.FillRect(5, y, 19 - (y % 8), y + 2, Rgb(80, 50, 20));
+}
+
+// The bolted cover: an iron plate with a bolt in each corner.
+void PaintCover(Canvas& c) {
+    c.Bevel(0, 0, c.Width(), c.Height(), Rgb(120, 124, 136));
+    for (int x : {3, c.Width() - 4})
+        for (int y : {3, c.Height() - 4}) c.FillCircle(x, y, 2, Rgb(60, 62, 70));
+}
+
+// The same cover lying on the ledge, seen from its edge.
+void PaintCoverDown(Canvas& c) {
+    c.Fill(Rgb(120, 124, 136));
+    c.FillRect(0, 0, c.Width(), 1, Rgb(170, 174, 186));
+    c.FillRect(0, c.Height() - 1, c.Width(), c.Height(), Rgb(60, 62, 70));
 }
 
 // What the plaque says once unbolted: which trophy goes on which pedestal.
@@ -159,34 +182,107 @@ void PaintCrab(Canvas& c) {
             cell.Line(14 + 6 * leg, 14, 18 + 6 * leg - step * 2, 21, Shade(shell, 0.6), 2);
         }
         cell.FillEllipse(5, 6, 29, 18, shell);
-        cell.FillCircle(3, 6, 3, Shade(shell, 1.2));  // claws, in front
-        cell.FillCircle(31, 6, 3, Shade(shell, 1.2));
-        cell.FillCircle(12, 8, 2, kBlack);             // eyes
-        cell.FillCircle(22, 8, 2, kBlack);
+        // Claws raised in front and eyes on stalks reach the cell's top, so
+        // the crab is drawn all over the box it hurts in.
+        cell.FillCircle(3, 4, 3, Shade(shell, 1.2));
+        cell.FillCircle(30, 4, 3, Shade(shell, 1.2));
+        cell.Line(3, 4, 7, 10, Shade(shell, 1.2), 2);
+        cell.Line(30, 4, 26, 10, Shade(shell, 1.2), 2);
+        cell.FillRect(11, 1, 13, 8, Shade(shell, 0.6));  // eye stalks
+        cell.FillRect(21, 1, 23, 8, Shade(shell, 0.6));
+        cell.FillCircle(12, 2, 2, kBlack);             // eyes
+        cell.FillCircle(22, 2, 2, kBlack);
         cell.Set(0, 0, kKey);
         c.Blit(cell, 34 * f, 0);
         c.Blit(cell.MirroredX(), 238 + 34 * f, 0);
     }
 }
 
-// Three cells of arcs jumping between two studs.
+// Three cells of arcs jumping between two studs on a plate. Every cell
+// reaches all four edges of the hazard's box, so what hurts is what shows.
 void PaintSparks(Canvas& c) {
     for (int f = 0; f < 3; ++f) {
         const int x = 16 * f;
-        c.FillRect(x + 1, 10, x + 4, 14, kIron);
-        c.FillRect(x + 12, 10, x + 15, 14, kIron);
-        const int mid = 2 + 3 * f;
-        c.Line(x + 3, 10, x + 8, mid, Rgb(120, 200, 255), 1);
-        c.Line(x + 8, mid, x + 13, 10, Rgb(120, 200, 255), 1);
-        c.FillCircle(x + 8, mid, 1, Rgb(250, 250, 150));
+        c.FillRect(x, 11, x + 16, 14, kIron);       // the plate
+        c.FillRect(x, 3, x + 3, 11, kIron);         // the studs
+        c.FillRect(x + 13, 3, x + 16, 11, kIron);
+        const Color arc = Rgb(120, 200, 255);
+        const int mid = 1 + f;
+        c.Line(x + 2, 3, x + 8, mid, arc, 2);
+        c.Line(x + 8, mid, x + 14, 3, arc, 2);
+        c.Line(x + 3, 6, x + 8, 8 - f, arc, 1);
+        c.Line(x + 8, 8 - f, x + 12, 6, arc, 1);
+        c.FillCircle(x + 8, mid + 1, 1, Rgb(250, 250, 150));
     }
     c.Set(0, 0, kKey);
 }
 
 void PaintWeight(Canvas& c) {
-    c.Bevel(3, 0, 21, 18, kIron);
-    for (int k = 0; k < 4; ++k) c.FillPolygon({{3 + 5 * k, 18}, {8 + 5 * k, 18}, {5 + 5 * k, 24}}, Rgb(170, 176, 190));
+    // The block and its spikes fill the hazard's box: what hurts is what shows.
+    c.Bevel(0, 0, 24, 18, kIron);
+    for (int k = 0; k < 4; ++k) c.FillPolygon({{6 * k, 18}, {6 * k + 6, 18}, {6 * k + 3, 24}}, Rgb(170, 176, 190));
     c.Set(0, 0, kKey);
+}
+
+// The rooms' pictures beside what every room shows: rows count from the
+// picture's top, which the screen shows at row kBackgroundTop.
+int Row(int screenY) { return screenY - kBackgroundTop; }
+
+// Room 1: the valve's pipe from the ground up the wall and along under the beam to the spout
+// over the fire; the hook the toolbox hangs on; a warning post by the mine.
+void PaintFireRoom(Canvas& c) {
+    const Color pipe = Shade(kIron, 1.3), dark = Shade(kIron, 0.8);
+    const int riserLeft = level2::kValveLeft + 8;
+    c.FillRect(riserLeft, Row(84), riserLeft + 6, Row(kFloorTop), pipe);  // up from the ground through the valve
+    c.FillRect(riserLeft + 4, Row(84), riserLeft + 6, Row(kFloorTop), dark);
+    c.FillRect(level2::kSpoutLeft + 4, Row(84), riserLeft + 6, Row(90), pipe);
+    c.FillRect(level2::kSpoutLeft + 4, Row(88), riserLeft + 6, Row(90), dark);
+    for (int x = level2::kSpoutLeft + 30; x < riserLeft; x += 60) c.FillRect(x, Row(80), x + 3, Row(92), dark);  // clamps
+    c.FillRect(level2::kSpoutLeft + 2, Row(84), level2::kSpoutLeft + 14, Row(94), pipe);                     // the spout
+    c.FillRect(level2::kSpoutLeft, Row(93), level2::kSpoutLeft + 16, Row(98), dark);
+    // The hook and strap the toolbox hangs from.
+    const int hook = level2::kToolboxLeft + 17;
+    c.FillRect(hook - 1, Row(level2::kToolboxTop - 8), hook + 2, Row(level2::kToolboxTop + 1), kIron);
+    c.FillCircle(hook, Row(level2::kToolboxTop - 9), 2, kIron);
+    // A warning post: a red triangle with a mark, next to the mine.
+    const int post = level2::kMineLeft + 24;
+    c.FillRect(post + 6, Row(404), post + 9, Row(438), kWood);
+    c.FillPolygon({{post, Row(420)}, {post + 16, Row(420)}, {post + 8, Row(404)}}, Rgb(220, 40, 30));
+    c.FillPolygon({{post + 3, Row(418)}, {post + 13, Row(418)}, {post + 8, Row(408)}}, Rgb(250, 240, 200));
+    c.FillRect(post + 7, Row(410), post + 9, Row(415), kBlack);
+    c.FillRect(post + 7, Row(416), post + 9, Row(417), kBlack);
+}
+
+// Room 2: the pedestals of the trophy puzzle on the ledge, a stone step
+// for each cup, the middle one highest, marked with one, two and three pips.
+void PaintHall(Canvas& c) {
+    const Color stone = Rgb(200, 196, 186), edge = Rgb(110, 104, 96);
+    const int floor = Row(level2::kHallLedgeTop);
+    const int lefts[] = {145, 157, 169}, heights[] = {14, 20, 10};
+    for (int p = 0; p < 3; ++p) {
+        const int l = lefts[p], t = floor - heights[p];
+        c.FillRect(l, t, l + 12, floor, stone);
+        c.FrameRect(l, t, l + 12, floor, edge);
+        c.FillRect(l, t, l + 12, t + 2, kGold);
+        for (int pip = 0; pip <= p; ++pip) c.FillRect(l + 2 + 3 * pip, t + 5, l + 4 + 3 * pip, t + 7, edge);
+    }
+}
+
+// Room 3: the old man's hut with the window he leans out of, and the rails
+// the spiked weight runs down to the ground on.
+void PaintGarden(Canvas& c) {
+    const int l = level2::kOldManLeft, r = l + 34;
+    const Color plank = Rgb(120, 84, 50);
+    c.FillRect(l - 16, Row(336), r + 16, Row(438), plank);
+    for (int y = Row(340); y < Row(438); y += 8) c.FillRect(l - 16, y, r + 16, y + 1, Shade(plank, 0.7));
+    c.FillPolygon({{l - 24, Row(338)}, {r + 24, Row(338)}, {(l + r) / 2, Row(306)}}, Rgb(150, 60, 40));
+    c.FillRect(l - 3, Row(kHeroOnFloorY - 48), r + 3, Row(kHeroOnFloorY + 3), Shade(kWood, 0.6));
+    c.FillRect(l, Row(kHeroOnFloorY - 45), r, Row(kHeroOnFloorY), Rgb(40, 30, 24));
+    c.FillRect(l - 5, Row(kHeroOnFloorY), r + 5, Row(kHeroOnFloorY + 3), kWood);  // the sill
+    for (int x : {level2::kWeightLeft - 3, level2::kWeightLeft + 25})
+        c.FillRect(x, Row(level2::kWeightTop - 4), x + 2, Row(438), Rgb(70, 72, 84));
+    c.FillRect(level2::kWeightLeft - 5, Row(level2::kWeightTop - 6), level2::kWeightLeft + 29,
+               Row(level2::kWeightTop - 3), Rgb(70, 72, 84));
 }
 
 Samples Rumble() { return AmbientLoop(1.0, {{45, 0.25, 0.6, 4}}, 0.25, 0.9, 51); }
@@ -194,9 +290,22 @@ Samples Rumble() { return AmbientLoop(1.0, {{45, 0.25, 0.6, 4}}, 0.25, 0.9, 51);
 }  // namespace
 
 bool AddLevel2Pictures(Catalogue& cat) {
+    const LevelDesign level = BuildLevel2();
+    bool ok = true;
+    using RoomPainter = void (*)(Canvas&);
+    const RoomPainter painters[] = {PaintFireRoom, PaintHall, PaintGarden};
+    for (std::size_t r = 0; r < level.rooms.size() && r < 3; ++r) {
+        PictureEntry room = RoomBackground(level.rooms[r]);
+        Painter base = room.paint;
+        const RoomPainter own = painters[r];
+        room.paint = [base, own](Canvas& c) {
+            base(c);
+            own(c);
+        };
+        ok &= cat.Add(room);
+    }
     const KeyUse T = KeyUse::TopLeft;
     const KeyUse W = KeyUse::White;
-    bool ok = true;
     for (int n = 1; n <= 3; ++n)
         ok &= Add(cat, PictureOf("Trophy " + std::to_string(n)), 24, 24, T, [n](Canvas& c) { PaintTrophy(c, n); });
     ok &= Add(cat, PictureOf("Wrench"), 24, 24, T, PaintWrench);
@@ -204,10 +313,12 @@ bool AddLevel2Pictures(Catalogue& cat) {
     ok &= Add(cat, PictureOf("Key"), 24, 24, T, PaintKey);
     ok &= Add(cat, "l2_toolbox.png", 34, 25, T, PaintToolbox);
     ok &= Add(cat, "l2_valve.png", 44, 35, T, PaintValve, {22, 35, 2, 1});
-    ok &= Add(cat, "l2_mine.png", 17, 10, T, PaintMine);
+    ok &= Add(cat, "l2_mine.png", 17, 13, T, PaintMine);
     ok &= Add(cat, "l2_door.png", 16, 57, T, PaintSlidingDoor);
     ok &= Add(cat, "l2_lockeddoor.png", 28, 45, W, PaintLockedDoor, {14, 45, 2, 1});
     ok &= Add(cat, "l2_plaque.png", 24, 24, W, PaintPlaque);
+    ok &= Add(cat, "l2_cover.png", 20, 20, KeyUse::None, PaintCover);
+    ok &= Add(cat, "l2_cover_down.png", 20, 4, KeyUse::None, PaintCoverDown);
     ok &= Add(cat, "l2_plaque_note.png", 300, 190, KeyUse::None, PaintPlaqueNote);
     ok &= Add(cat, "l2_oldman.png", 34, 44, T, PaintOldMan);
     ok &= Add(cat, "l2_crab.png", 374, 22, T, PaintCrab, {34, 22, 11, 1});

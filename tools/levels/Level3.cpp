@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <set>
@@ -27,8 +28,9 @@
 // put together in the hall, which opens the door to the exit.
 //
 // Room 1, the yard: the crate pushed under the shelf presses the lever that
-// covers the pit (part 1 beyond it); the lift rides up to the ledge of part 2
-// and the coded door, behind which the pad leads to the hall.
+// covers the pit (part 1 beyond it, then a save point); the lift rides up
+// from the floor to the ledge of part 2 and the coded door, behind which the
+// pad leads to the hall.
 // Room 2, the hall: the pad to the workshop, the cabinet the lamp lights up,
 // the ladder to the frame where the picture is put together (the set-up's
 // puzzle, actor 34), the save point and the door the picture opens (actor
@@ -47,6 +49,11 @@ std::string CodeText() {
         digits += static_cast<char>('0' + d);
     }
     return std::string(kCodeClue) + digits + ".";
+}
+
+SIZE PartSize(int part) {
+    const RECT r = AssemblyPartRect(part);
+    return SIZE{std::max(8, (r.right - r.left + 1) / 3), std::max(8, (r.bottom - r.top + 1) / 3)};
 }
 
 }  // namespace level3
@@ -71,10 +78,13 @@ std::unique_ptr<T> Mover(std::unique_ptr<T> actor, int16_t axis, int16_t directi
     return actor;
 }
 
-// A part lying on a floor or shelf whose top is `top`.
+// A part lying on a floor or shelf whose top is `top`: its picture at a
+// third of its size, so each reads as a piece of the same picture.
 std::unique_ptr<CPickupItem> Part(int part, int left, int top) {
     const std::string name = CAssemblyPuzzle::PartItemName(part);
-    return MakeItem(name, "A part of a picture.", R(left, top - 22, left + 20, top - 2), PuzzlePieceName(name));
+    const SIZE size = PartSize(part);
+    return MakeItem(name, "A piece of a picture.", R(left, top - 2 - size.cy, left + size.cx, top - 2),
+                    PuzzlePieceName(name));
 }
 
 std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor) {
@@ -89,25 +99,30 @@ LevelRoom Yard() {
     LevelRoom a = NewRoom(3, 1, {Rgb(90, 120, 160), Rgb(210, 190, 150), Rgb(120, 90, 60), 31});
     a.walls = {R(0, kFloorTop, kPitLeft, 479), R(kPitLeft + kPitWidth, kFloorTop, 640, 479),
                R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge};
-    a.Add(MakeSign(kSignSpot, kSignMenu,
-                   "Push the crate under the shelf: its lever covers the pit. The lift rides up to the door."));  // 1
+    a.Add(MakeSign(kSignSpot, kSignMenu, "The crate under the shelf covers the pit. The lift goes up."));  // 1
     a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(70), "lv_milk.png"));                               // 2
-    a.Add(At(std::make_unique<CPushableBlock>(), kCrate, kCratePicture));                                 // 3
-    auto lever = FloorLever(kShelf.left + 10, 1, 5);                                                       // 4
+    // The lever comes before the crate, so the crate pushed onto it is drawn over it.
+    auto lever = FloorLever(kShelf.left + 10, 1, kYardPit);                                                // 3
     static_cast<CUsableActor*>(lever.get())->SetOneShot(1);
     a.Add(std::move(lever));
+    a.Add(At(std::make_unique<CPushableBlock>(), kCrate, kCratePicture));                                 // 4
     auto pit = At(std::make_unique<CPit>(), R(kPitLeft, kFloorTop, kPitLeft + kPitWidth, kFloorTop + 17),
                   kPitPicture);                                                                            // 5
     pit->SetSoundName("gravelfall.wav");
     a.Add(std::move(pit));
-    a.Add(Part(0, 380, kFloorTop));                                                                        // 6
-    a.Add(MakeSign(R(415, 397, 450, 437), kClueMenu, CodeText()));                                         // 7
-    a.Add(MakeItem("Lamp", "An oil lamp, to light up dark corners.", OnFloor(455, 16, 20), "lv_lamp.png")); // 8
+    a.Add(Part(0, kPart1Left, kFloorTop));                                                                 // 6
+    a.Add(MakeSign(kClueSign, kClueMenu, CodeText()));                                                     // 7
+    a.Add(MakeItem("Lamp", "An oil lamp, to light up dark corners.", OnFloor(kLampLeft, 16, 20),
+                   "lv_lamp.png"));                                                                        // 8
     a.Add(Mover(At(std::make_unique<CMovingBlock>(), kLift, kLiftPicture), AxisVertical, 0,
                 kDoorLedge.top, kLift.bottom));                                                            // 9
-    a.Add(Part(1, 535, kDoorLedge.top));                                                                   // 10
+    a.Add(Part(1, kLedgeEnd.left + 14, kDoorLedge.top));                                                   // 10
     a.Add(MakeTeleporter(kDoorPad, 2, 1));                                                                 // 11
-    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(580, 18), "lv_burger.png"));                      // 12
+    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(kHamburgerLeft, 18), "lv_burger.png"));           // 12
+    auto point = At(std::make_unique<CSavePoint>(), kYardSavePoint, "");                                   // 13
+    point->SetMenuIndex(kSaveMenu);
+    a.Add(std::move(point));
+    a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14
     return a;
 }
 
@@ -117,8 +132,7 @@ LevelRoom Hall() {
     b.walls.push_back(kAssemblyLedge);
     b.Add(MakeDestination(60, kArrivalTop));                                                 // 1: from the yard
     b.Add(MakeSign(R(100, 397, 135, 437), kSignMenu,
-                   "Bring all six parts up the ladder and put the picture together: it opens the door to the "
-                   "exit. Save at the blue crystal by the door."));                             // 2
+                   "Put the six pieces together up the ladder: it opens the exit."));          // 2
     auto point = At(std::make_unique<CSavePoint>(), kSavePointRect, "");                     // 3
     point->SetMenuIndex(kSaveMenu);
     b.Add(std::move(point));
@@ -150,8 +164,7 @@ LevelRoom Workshop() {
                R(kBarPitLeft, kFloorTop + 18, kBarPitLeft + kPitWidth, 479), kShelf1, kShelf2, kShelf3};
     c.Add(MakeDestination(60, kArrivalTop));                                                  // 1: from the hall
     c.Add(MakeSign(R(18, 397, 53, 437), kSignMenu,
-                   "Bounce up to the shelf and pull its lever. The floor lever brings a step for a while. "
-                   "Hang from the bar to cross the pit."));                                   // 2
+                   "Bounce up and pull the lever. Hang from the bar over the pit."));        // 2
     auto board = At(std::make_unique<CSpringboard>(), kSpringboard, kSpringPicture);          // 3
     board->SetJumpHeight(kSpringHeight);
     c.Add(std::move(board));

@@ -22,18 +22,46 @@ inline constexpr RECT kCrate{95, 419, 125, 437};
 inline constexpr RECT kShelf{200, 410, 240, 418};
 inline constexpr int kPitLeft = 290;
 inline constexpr int kPitWidth = 60;
-inline constexpr RECT kLift{470, 427, 520, 437};
-inline constexpr RECT kDoorLedge{520, 107, 629, 117};
+inline constexpr int kPart1Left = 354;
+inline constexpr RECT kYardSavePoint{376, 398, 408, 437};
+inline constexpr RECT kClueSign{416, 397, 451, 437};
+inline constexpr int kLampLeft = 450;
+// At the floor the lift's top is flush with the floor, so the hero walks on;
+// its plate then rests in the floor's slot.
+inline constexpr RECT kLift{470, kFloorTop, 520, kFloorTop + 10};
+// Where the hero waits for the lift, clear of it by more than he misses, and
+// over the lamp.
+inline constexpr int kLiftWaitLeft = 440;
+// Where he stands to ride it: its middle.
+inline constexpr int kLiftRideLeft = 486;
+// The ledge of the coded door, flush with the lift's top at its upper end. Its
+// first stretch beside the lift is a block of its own (not one of the room's
+// walls): a hero at the lift's edge whose head meets it is pushed back onto
+// the lift instead of being pressed into a wall, which would turn the lift.
+inline constexpr RECT kDoorLedge{538, 107, 629, 117};
+inline constexpr RECT kLedgeEnd{521, 107, 537, 117};
 inline constexpr RECT kDoorPad{596, 66, 629, 107};
+inline constexpr int kHamburgerLeft = 600;
+
+// The yard's actors, 1-based as the level file numbers them.
+inline constexpr int kYardLever = 3;
+inline constexpr int kYardCrate = 4;
+inline constexpr int kYardPit = 5;
+inline constexpr int kYardClue = 7;
+inline constexpr int kYardLift = 9;
+inline constexpr int kYardSave = 13;
+// The coded door the level's set-up adds after the yard's own actors.
+inline constexpr int kYardCodedDoor = 15;
 
 // The hall.
-inline constexpr RECT kSavePointRect{490, 398, 530, 437};
+// The save point stands by the arrival, before the way to the workshop.
+inline constexpr RECT kSavePointRect{150, 398, 184, 437};
 inline constexpr int kWorkshopPadLeft = 220;
 inline constexpr RECT kCabinet{340, 397, 370, 437};
-// The ladder reaches a little under the ledge, so the hero steps onto it from
-// the ledge and climbs down.
+// The ladder's top is level with the ledge's, and the ledge starts just right
+// of it: a hero whose feet still rest on the ledge could not climb down.
 inline constexpr RECT kHallLadder{430, 280, 465, 437};
-inline constexpr RECT kAssemblyLedge{461, 311, 560, 321};
+inline constexpr RECT kAssemblyLedge{466, 311, 560, 321};
 inline constexpr RECT kExitDoor{572, 380, 580, 437};
 inline constexpr int kExitPadLeft = 586;
 inline constexpr std::size_t kAssemblyDoorNumber = 32;
@@ -74,5 +102,8 @@ inline constexpr const char* kFramePicture = "l3_frame.png";
 inline constexpr const char* kCodeClue = "Scratched into the wall: the door code is ";
 // Its whole text, the digits taken from the coded door itself.
 std::string CodeText();
+
+// A part of the picture as it lies in a room: its own picture at a third.
+SIZE PartSize(int part);
 
 }  // namespace gen::level3

@@ -63,12 +63,10 @@ void PaintPlan(Canvas& c) {
     c.Fill(Rgb(230, 220, 190));
     c.FrameRect(0, 0, c.Width(), c.Height(), Rgb(120, 90, 60), 3);
     TextCentered(c, R(0, 6, c.Width(), 24), "How the parts fit together", Rgb(60, 40, 20));
-    // The parts' own sizes, at their places on the board.
-    const int sizes[6][2] = {{67, 111}, {92, 48}, {53, 72}, {29, 39}, {62, 59}, {34, 100}};
+    // The parts at their places on the board.
     for (int i = 0; i < 6; ++i) {
-        const RECT& t = CAssemblyPuzzle::kTargets[i];
-        const int left = t.left + 9 - 150, top = t.top + 9 - 115;
-        const RECT r = R(left, top, left + sizes[i][0], top + sizes[i][1]);
+        const RECT p = AssemblyPartRect(i);
+        const RECT r = R(p.left - 150, p.top - 115, p.right - 150, p.bottom - 115);
         c.FillRect(r, Mix(Rgb(240, 190, 70), Rgb(80, 120, 190), i / 5.0));
         c.FrameRect(r, Rgb(60, 40, 20), 2);
         OutlinedTextCentered(c, r, std::to_string(i + 1), kLight);

@@ -20,11 +20,13 @@
 #include "tools/levels/LevelParts.h"
 #include "world/LevelSetup.h"
 
-// Level 4: four mystic stones fitted together up in the second room give the
-// Mystic Stone, which the altar of the third room takes to open the way back
-// to the first room's high ledge; the dynamite door stands on the road to
-// the third room, and from the ledge the road goes down a ladder through the
-// gas to the exit.
+// Level 4: four mystic stones fitted together on the board up in the second
+// room give the Mystic Stone; the dynamite door on the second room's ledge
+// stands before the altar, which takes the stone and opens the door to the
+// pad on. The third room's lift leads down to the gas mask and the pad back
+// to the first room's high ledge, and from there the road goes down a ladder
+// through the gas to the exit. A pad beside the second room's arrival leads
+// back to the first room, so nothing left behind there is lost.
 namespace gen {
 namespace {
 
@@ -51,6 +53,14 @@ std::unique_ptr<CPickupItem> Stone(int n, RECT r) {
     return MakeItem(MysticStonesName(n), "A piece of a carved stone disc.", r, PictureOf(MysticStonesName(n)));
 }
 
+std::unique_ptr<CSavePoint> SavePoint(RECT r, int menu) {
+    auto save = std::make_unique<CSavePoint>();
+    save->SetRect(r.left, r.top, r.right, r.bottom);
+    save->SetMenuIndex(static_cast<int16_t>(menu));
+    save->SetOneShot(0);
+    return save;
+}
+
 }  // namespace
 
 std::string MysticStonesName(int n) { return "Mystic Stones " + std::to_string(n); }
@@ -63,9 +73,13 @@ LevelDesign BuildLevel4() {
     StandardMenus(level, 1);
     level.AddMenu(MenuEntries{{"Light the dynamite", MenuItemEnabled}});                        // 2: the door
     level.AddMenu(MenuEntries{{"Fit the mystic stones", MenuItemDisabled}});                    // 3: the puzzle
-    level.AddMenu(MenuEntries{{"Lay the stone on it", MenuItemEnabled}, {"Look", MenuItemDisabled}});  // 4: altar
+    // The altar: its text, the stone laid, then its picture. The stone laid
+    // withdraws the first two, and the altar then shows its first frame.
+    level.AddMenu(MenuEntries{{"Look", MenuItemEnabled},
+                              {"Lay the stone on it", MenuItemEnabled},
+                              {"Look at the stone", MenuItemDisabled}});                        // 4: altar
     level.AddMenu(MenuEntries{{"Put on the gas mask", MenuItemEnabled}, {"Look", MenuItemEnabled}});   // 5: gas
-    level.AddMenu(MenuEntries{{"Save the game", MenuItemEnabled}});                             // 6: save point
+    const int saveMenu = level.AddMenu(MenuEntries{{"Save the game", MenuItemEnabled}});       // 6: save points
 
     // Room 1: the start, the pad on, and behind a high wall the gas pit with
     // the exit, reached only from the ledge above it.
@@ -74,10 +88,10 @@ LevelDesign BuildLevel4() {
     a.walls.push_back(R(0, kFloorTop, kL4PitWallLeft, 479));
     a.walls.push_back(R(kL4PitWallLeft, kL4LedgeTop, kL4PitLeft, 479));  // too high to jump
     a.walls.push_back(R(kL4PitLeft, kL4PitFloor, 640, 479));
-    a.walls.push_back(R(440, kL4LedgeTop, kL4GasLadderLeft, kL4LedgeTop + 10));
+    a.walls.push_back(R(kL4RoomOnePadLeft, kL4LedgeTop, kL4GasLadderLeft, kL4LedgeTop + 10));
     a.walls.push_back(R(kL4GasLadderLeft + 30, kL4LedgeTop, 640, kL4LedgeTop + 10));
-    a.Add(MakeSign(kSignSpot, 1, "Find the four mystic stones. The green cloud in the corner is poison gas."));  // 1
-    a.Add(MakeDestination(520, kL4LedgeTop - 43));                                          // 2: from room 3
+    a.Add(MakeSign(kSignSpot, 1, "Find the four mystic stones. The green cloud in the pit is poison gas."));  // 1
+    const int fromRoom3 = a.Add(MakeDestination(520, kL4LedgeTop - 43));                     // 2
     a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(110), "lv_milk.png"));              // 3
     a.Add(Stone(1, OnFloor(200, 20, 18)));                                                  // 4
     a.Add(MakeItem("Dinamite", "A stick of dynamite with a long fuse.", OnFloor(360, 20, 18),
@@ -91,29 +105,29 @@ LevelDesign BuildLevel4() {
     drip->SetDamageRate(5.0f);
     drip->SetSoundName(kL4DripSound);
     a.Add(std::move(drip));                                                                 // 6
-    a.Add(MakeTeleporter(PadAt(440), 2, 1));                                                // 7: to room 2
-    auto save = std::make_unique<CSavePoint>();                                             // 8
-    save->SetRect(kL4SaveSpot.left, kL4SaveSpot.top, kL4SaveSpot.right, kL4SaveSpot.bottom);
-    save->SetMenuIndex(6);
-    save->SetOneShot(0);
-    a.Add(std::move(save));
+    a.Add(MakeTeleporter(PadAt(kL4RoomOnePadLeft), 2, 1));                                  // 7: to room 2
+    a.Add(SavePoint(kL4LedgeSave, saveMenu));                                               // 8: before the gas
     a.Add(MakeTeleporter(kL4ExitPad, 0, 0));                                                // 9: the exit
     a.Add(MakeLadder(R(kL4GasLadderLeft, kL4LedgeTop, kL4GasLadderLeft + 30, kL4PitFloor - 1)));  // 10
     a.Add(MakeRope(R(150, 300, 156, kFloorTop - 1)));                                       // 11
     a.Add(MakeItem("Cake", "A piece of cake.", R(140, 300, 156, 316), "lv_cake.png"));     // 12: atop the rope
-    level.rooms.push_back(std::move(a));
+    const int fromRoom2 = a.Add(MakeDestination(kL4ReturnLeft, kArrivalTop));              // 13
 
-    // Room 2: a crumbling step, the piston, the spider under the ledge, the
-    // stones, and up the ladders the puzzle and the dynamite door.
+    // Room 2: the pad back, a crumbling step, the piston, the spider under
+    // the ledge, the stones, up the ladders the board and the dynamite door,
+    // and beyond the door the altar, its door and the pad on.
     LevelRoom b = NewRoom(4, 2, {Rgb(36, 40, 64), Rgb(92, 96, 140), Rgb(88, 84, 96), 42});
     b.walls.clear();
     b.walls.push_back(R(0, kFloorTop, kL4CrumbleLeft, 479));
-    b.walls.push_back(R(kL4CrumbleLeft, kL4PitFloor, kL4CrumbleLeft + 34, 479));  // the step's shallow pit
+    b.walls.push_back(R(kL4CrumbleLeft, kL4StepPitFloor, kL4CrumbleLeft + 34, 479));  // the step's shallow pit
     b.walls.push_back(R(kL4CrumbleLeft + 34, kFloorTop, 640, 479));
-    b.Add(MakeDestination(60, kArrivalTop));                                                // 1: from room 1
-    b.Add(MakeSign(R(20, 397, 55, 437), 1, "The stones fit together up top. Dynamite breaks the door."));  // 2
+    b.Add(MakeDestination(kL4ArrivalLeft, kArrivalTop));                                    // 1: from room 1
+    b.Add(MakeTeleporter(PadAt(0), 1, fromRoom2));                                          // 2: back to room 1
+    b.Add(MakeSign(R(64, 397, 99, 437), 1,
+                   "The stones fit on the board up top. Dynamite breaks the door."));  // 3
     b.Add(At(std::make_unique<CCrumblingPlatform>(), R(kL4CrumbleLeft, kFloorTop, kL4CrumbleLeft + 34, kFloorTop + 17),
-             kL4CrumblePicture));                                                           // 3
+             kL4CrumblePicture));                                                           // 4
+    b.Add(SavePoint(kL4StepSave, saveMenu));                                                // 5
     auto piston = At(std::make_unique<CPiston>(), R(kL4PistonLeft, 55, kL4PistonLeft + 25, 70), kL4PistonPicture);
     piston->SetBaseRect(R(kL4PistonLeft, 55, kL4PistonLeft + 25, 70));
     piston->SetEdgeMode(EdgeBottom);
@@ -125,12 +139,12 @@ LevelDesign BuildLevel4() {
     piston->SetPauseLength(2.0f);
     piston->SetSoundName(kL4PistonSound);
     piston->SetSound2Name(kL4PistonStopSound);
-    b.Add(std::move(piston));                                                               // 4
-    b.Add(Stone(2, OnFloor(232, 20, 18)));                                                  // 5
-    LadderUpTo(b, kL4LowLadderLeft, kFloorTop - 1, kL4DoorLedgeTop, 620);                   // 6
-    LadderUpTo(b, kL4HighLadderLeft, kL4DoorLedgeTop - 1, kL4PuzzleLedgeTop, 430);          // 7
-    b.Add(Stone(3, OnFloor(520, 20, 18)));                                                  // 8
-    b.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(580, 18), "lv_burger.png"));       // 9
+    b.Add(std::move(piston));                                                               // 6
+    b.Add(Stone(2, OnFloor(232, 20, 18)));                                                  // 7
+    LadderUpTo(b, kL4LowLadderLeft, kFloorTop - 1, kL4DoorLedgeTop, 620);                   // 8
+    LadderUpTo(b, kL4HighLadderLeft, kL4DoorLedgeTop - 1, kL4PuzzleLedgeTop, 430);          // 9
+    b.Add(Stone(3, OnFloor(520, 20, 18)));                                                  // 10
+    b.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(590, 18), "lv_burger.png"));       // 11
     auto spider = At(std::make_unique<CHangingHazard>(), R(kL4SpiderLeft, 290, kL4SpiderLeft + 26, 316),
                      kL4SpiderPicture);
     spider->SetMoveAxis(AxisVertical);
@@ -140,28 +154,44 @@ LevelDesign BuildLevel4() {
     spider->SetPauseLength(1.0f);
     spider->SetDamageRate(10.0f);
     spider->SetSoundName(kL4SpiderSound);
-    b.Add(std::move(spider));                                                               // 10
-    b.Add(Stone(4, R(400, kL4PuzzleLedgeTop - 20, 420, kL4PuzzleLedgeTop - 2)));            // 11
-    b.Add(MakeTeleporter(R(560, kL4DoorLedgeTop - 40, 600, kL4DoorLedgeTop - 1), 3, 1));    // 12: to room 3
-    level.rooms.push_back(std::move(b));
+    b.Add(std::move(spider));                                                               // 12
+    b.Add(Stone(4, R(400, kL4PuzzleLedgeTop - 20, 420, kL4PuzzleLedgeTop - 2)));            // 13
+    const int altarDoor = b.Add(At(std::make_unique<CSlidingDoor>(), kL4AltarDoor, kSlidingDoorPicture));  // 14
+    auto altar = At(std::make_unique<CExamineObject>(), kL4Altar, kL4AltarPicture);        // 15
+    altar->SetMenuIndex(4);
+    altar->SetOneShot(0);
+    altar->SetHasText(1);
+    altar->SetText("A round hollow in the altar's top. The whole Mystic Stone would fit in it.");
+    altar->AddRequiredItem("MysticStone");
+    altar->AddLink(2, altarDoor);
+    altar->SetHasPicture(1);
+    altar->SetPictureName(kL4AltarView);
+    b.Add(std::move(altar));
+    b.Add(MakeTeleporter(R(kL4RoomTwoPadLeft, kL4DoorLedgeTop - 40, kL4RoomTwoPadLeft + 40, kL4DoorLedgeTop - 1), 3, 1));  // 16: to room 3
+    auto reward = MakeItem("MysticStone", "The mystic stone, whole again.",
+                           R(420, kL4PuzzleLedgeTop - 20, 440, kL4PuzzleLedgeTop - 2),
+                           PictureOf("MysticStone"));                                       // 17: the board's reward
+    reward->SetHidden(1);
+    b.Add(std::move(reward));
 
     // Room 3: the lift down from the landing, the bouncing stone, the gas
-    // mask, the altar and the door it opens before the pad back to room 1.
+    // mask, and the pad back to room 1's ledge.
     LevelRoom c = NewRoom(4, 3, {Rgb(60, 40, 36), Rgb(150, 110, 90), Rgb(100, 80, 70), 43});
     c.walls.clear();
     c.walls.push_back(R(0, kL4LandingTop, kL4LiftLeft, 479));
     c.walls.push_back(R(kL4LiftLeft, kFloorTop, 640, 479));
     c.walls.push_back(R(kL4LiftLeft + 40, 280, kL4LiftLeft + 50, kL4RailBottom));  // the lift's railing
     c.Add(MakeDestination(40, kL4LandingTop - 43));                                         // 1: from room 2
-    c.Add(MakeSign(R(100, kL4LandingTop - 41, 135, kL4LandingTop - 1), 1,
-                   "Stand still on the lift to ride it down. The altar wants the whole stone."));  // 2
+    c.Add(MakeSign(R(96, kL4LandingTop - 41, 131, kL4LandingTop - 1), 1,
+                   "Stand still on the lift to ride it down. Take the mask."));  // 2
+    c.Add(SavePoint(kL4LandingSave, saveMenu));                                             // 3
     auto lift = At(std::make_unique<CSinkingPlatform>(), R(kL4LiftLeft, kL4LandingTop, kL4LiftLeft + 40, kL4LandingTop + 15),
                    kL4LiftPicture);
     lift->SetMoveAxis(AxisVertical);
     lift->SetMoveRange(kL4LandingTop, kFloorTop);
     lift->SetSoundName(kL4LiftSound);
     lift->SetSound2Name(kL4LiftStopSound);
-    c.Add(std::move(lift));                                                                 // 3
+    c.Add(std::move(lift));                                                                 // 4
     auto bouncer = At(std::make_unique<CBouncingHazard>(), R(300, 380, 324, 404), kL4BouncerPicture);
     bouncer->SetMoveAxis(AxisHorizontal);
     bouncer->SetMoveRange(280, 430);
@@ -170,24 +200,13 @@ LevelDesign BuildLevel4() {
     bouncer->SetBounce(kFloorTop - 1, 330, 60);
     bouncer->SetDamageRate(10.0f);
     bouncer->SetSoundName(kL4BounceSound);
-    c.Add(std::move(bouncer));                                                              // 4
-    c.Add(MakeItem("GasMask", "A gas mask: good against poison gas.", OnFloor(360, 22, 20), PictureOf("GasMask")));  // 5
-    c.Add(MakeItem("Cake", "A piece of cake.", OnFloor(400), "lv_cake.png"));              // 6
-    auto altar = At(std::make_unique<CExamineObject>(), kL4Altar, kL4AltarPicture);        // 7
-    altar->SetMenuIndex(4);
-    altar->SetOneShot(0);
-    altar->AddRequiredItem("MysticStone");
-    altar->AddLink(3, 8);
-    altar->SetHasPicture(1);
-    altar->SetPictureName(kL4AltarView);
-    c.Add(std::move(altar));
-    auto door = At(std::make_unique<CSlidingDoor>(), R(520, 380, 528, kFloorTop - 1), kSlidingDoorPicture);  // 8
-    c.Add(std::move(door));
-    c.Add(MakeTeleporter(PadAt(570), 1, 2));                                                // 9: to room 1's ledge
-    auto reward = MakeItem("MysticStone", "The mystic stone, whole again.", R(446, 380, 466, 398),
-                           PictureOf("MysticStone"));                                       // 10: the puzzle's reward
-    reward->SetHidden(1);
-    c.Add(std::move(reward));
+    c.Add(std::move(bouncer));                                                              // 5
+    c.Add(MakeItem("GasMask", "A gas mask: good against poison gas.", OnFloor(460, 22, 20), PictureOf("GasMask")));  // 6
+    c.Add(MakeItem("Cake", "A piece of cake.", OnFloor(500), "lv_cake.png"));              // 7
+    c.Add(MakeTeleporter(PadAt(kL4RoomThreePadLeft), 1, fromRoom3));  // 8: to room 1's ledge
+
+    level.rooms.push_back(std::move(a));
+    level.rooms.push_back(std::move(b));
     level.rooms.push_back(std::move(c));
     return level;
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "objects/MysticStonesPuzzle.h"
 #include "tools/Paint.h"
+#include "tools/levels/LevelArt.h"
 #include "tools/levels/Level4Design.h"
 #include "tools/levels/LevelParts.h"
 
@@ -108,13 +110,15 @@ void PaintDisc(Canvas& c, int x, int y, int size, Color gold) {
     }
 }
 
-// Two frames: the altar with its empty hollow, then with the stone glowing.
+// Two frames: the altar with the stone glowing, then with its empty hollow.
+// The altar's three-entry menu shows the second frame while the stone is
+// still to be laid, and the first once it lies there.
 void PaintAltar(Canvas& c) {
     for (int frame = 0; frame < 2; ++frame) {
         const int x = 30 * frame;
         c.Bevel(x + 4, 14, x + 26, 40, kStone);
         c.Bevel(x + 1, 8, x + 29, 16, Shade(kStone, 1.2));
-        if (frame == 0) {
+        if (frame == 1) {
             c.FillEllipse(x + 8, 2, x + 22, 10, Rgb(40, 36, 34));
         } else {
             c.FillCircle(x + 15, 6, 7, Rgb(250, 240, 150));
@@ -162,12 +166,43 @@ void PaintGasMask(Canvas& c) {
     c.FillRect(20, 6, 22, 9, Rgb(40, 40, 40));
 }
 
+// The mystic stones' board on room 2's top ledge, where the close-up opens:
+// a stone slab holding the disc in four quarters, two of them still empty
+// hollows. r is in screen rows; the picture starts at row 38.
+void PaintStonesBoard(Canvas& c, RECT r) {
+    r.top -= kBackgroundTop;
+    r.bottom -= kBackgroundTop;
+    c.Bevel(r.left, r.top + 4, r.right + 1, r.bottom + 1, Shade(kStone, 1.1));
+    c.FillRect(r.left - 2, r.bottom - 3, r.right + 3, r.bottom + 1, Shade(kStone, 0.7));  // its foot
+    const int cx = (r.left + r.right + 1) / 2;
+    const int cy = r.top + 15;
+    const int radius = 8;
+    c.FillCircle(cx, cy, radius + 1, Rgb(40, 30, 50));
+    c.FillCircle(cx, cy, radius - 1, kPurple);
+    // The two quarters still missing: hollows on the right.
+    c.FillRect(cx + 1, cy - radius, cx + radius + 1, cy, Rgb(30, 24, 30));
+    c.FillRect(cx - radius, cy + 1, cx, cy + radius + 1, Rgb(30, 24, 30));
+    c.Circle(cx, cy, radius, kGold);
+    c.Line(cx - radius, cy, cx + radius, cy, kGold);
+    c.Line(cx, cy - radius, cx, cy + radius, kGold);
+}
+
 }  // namespace
 
 bool AddLevel4Pictures(Catalogue& catalogue) {
     const KeyUse W = KeyUse::White;
     const KeyUse T = KeyUse::TopLeft;
     bool ok = true;
+    // Room 2's background shows the stones' board; the others are the shared
+    // pictures.
+    const LevelDesign level = BuildLevel4();
+    PictureEntry room2 = RoomBackground(level.rooms[1]);
+    const Painter base = room2.paint;
+    room2.paint = [base](Canvas& c) {
+        base(c);
+        PaintStonesBoard(c, CMysticStonesPuzzle::kPuzzleRect);
+    };
+    ok &= catalogue.Add(room2);
     ok &= catalogue.Add(MakePicture(kL4DripPicture, 156, 18, T, PaintDrip));
     ok &= catalogue.Add(MakePicture(kL4CrumblePicture, 272, 17, W, PaintCrumble, {34, 17, 8, 1}));
     ok &= catalogue.Add(MakePicture(kL4PistonPicture, 25, 85, T, PaintPiston));

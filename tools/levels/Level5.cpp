@@ -4,6 +4,7 @@
 #include "actors/UsableActor.h"
 #include "objects/CubePuzzle.h"
 #include "objects/ExamineObject.h"
+#include "objects/LadderSpot.h"
 #include "objects/Lever.h"
 #include "objects/LockedDoor.h"
 #include "objects/PickupItem.h"
@@ -92,8 +93,8 @@ LevelDesign BuildLevel5() {
     a.walls.push_back(kL5TopEnd);
     a.walls.push_back(kL5MiddleEnd);
     a.walls.push_back(kL5SpotCeiling);
-    a.Add(MakeSign(kSignSpot, 2, "Set the ladder up on its spot. Pull the lever by the hole and wait for the gravel."));  // 1
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(100), FoodPicture("Milk")));                       // 2
+    a.Add(MakeSign(kSignSpot, 2, "Set the ladder up on its spot, then pull the lever by the hole."));  // 1
+    a.Add(MakeItem("Milk", "A bottle of milk.", R(110, 300, 126, 316), FoodPicture("Milk")));              // 2: atop the rope
     a.Add(MakeItem("Ladder", "A short wooden ladder.", R(140, kFloorTop - 26, 160, kFloorTop - 2), kL5LadderPicture));  // 3
     a.Add(Cube(1, 290, kFloorTop));                                                                       // 4
     a.Add(Cube(2, 480, kFloorTop));                                                                       // 5
@@ -108,7 +109,24 @@ LevelDesign BuildLevel5() {
     CLever* chute = chuteLever.get();
     a.Add(std::move(chuteLever));
     a.Add(MakeTeleporter(Standing(585, kL5Top.top - 1, 40, 40), 2, 1));                                    // 13
-    a.Add(MakeRope(R(120, 300, 126, kFloorTop - 1)));  // 14: a rope to nowhere, for the fun of it
+    a.Add(MakeRope(R(120, 300, 126, kFloorTop - 1)));                                                     // 14
+    // 15: the hooks the ladder hangs on, so its spot shows before the ladder
+    // is there; the ladder covers them once set up.
+    auto hooks = MakeVine(CLadderSpot::kSpot, 0);
+    hooks->SetImageName(kL5LadderHooksPicture);
+    a.Add(std::move(hooks));
+    a.Add(MakeDestination(kL5ReturnLeft, kL5Top.top - 43));  // 16: the way back from room 2 ends here
+    // 17: a save before the hole, where the way back arrives.
+    auto save1 = std::make_unique<CSavePoint>();
+    save1->SetRect(kL5TopSavePoint.left, kL5TopSavePoint.top, kL5TopSavePoint.right, kL5TopSavePoint.bottom);
+    save1->SetPosition(static_cast<float>(kL5TopSavePoint.left), static_cast<float>(kL5TopSavePoint.top));
+    save1->SetMenuIndex(7);
+    save1->SetOneShot(0);
+    a.Add(std::move(save1));
+    // The road jumps from the landing up onto the top ledge, from where the
+    // end of the middle ledge stops him.
+    level.road.jumps.push_back(RoadJump{1, kL5LandingTakeOff, kL5Landing.top - 31, 1, kL5Top.left - 16,
+                                        kL5ChuteLeverLeft - 17, kL5Top.top - 31, "the step up to the top ledge"});
     // The lever runs the chute of the set-up's gravel pit.
     chute->AddLink(1, SetupNumber(5, 0, static_cast<int>(a.actors.size()), TypePit));
     level.rooms.push_back(std::move(a));
@@ -122,9 +140,10 @@ LevelDesign BuildLevel5() {
     b.walls.push_back(kL5Walkway);
     b.walls.push_back(kL5WalkwayEnd);
     b.walls.push_back(kL5Shelf);
+    b.walls.push_back(kL5PocketPillar);
     b.Add(MakeDestination(595, kArrivalTop));                                                              // 1
     b.Add(MakeSign(R(450, 397, 485, 437), 2,
-                   "Pull both levers on the walkway above, then fire the gun under the creature."));     // 2
+                   "Pull both levers on the walkway, then fire the gun."));                             // 2
     LadderUp(b, kL5PocketLadderLeft, kFloorTop, kL5Ledge.top);                                             // 3
     LadderUp(b, kL5WalkwayLadderLeft, kL5Ledge.top, kL5Walkway.top);                                       // 4
     auto leverA = MenuLever(kL5LeverALeft, kL5Walkway.top, 8);                                             // 5
@@ -133,7 +152,7 @@ LevelDesign BuildLevel5() {
     CLever* switchB = leverB.get();
     b.Add(std::move(leverA));
     b.Add(std::move(leverB));
-    b.Add(Cube(6, 455, kL5Walkway.top));                                                                   // 7
+    b.Add(Cube(6, kL5Cube6Left, kL5Walkway.top));                                                          // 7
     b.Add(Cube(7, 420, kFloorTop));                                                                        // 8
     b.Add(MakeItem("Hamburger", "A hamburger.", R(478, kL5Ledge.top - 18, 496, kL5Ledge.top - 2),
                    FoodPicture("Hamburger")));                                                             // 9
@@ -162,8 +181,7 @@ LevelDesign BuildLevel5() {
     save->SetOneShot(0);
     b.Add(std::move(save));
     b.Add(MakeSign(R(236, 340, 271, 380), 2,
-                   "The cubes go here: 3 6 9, 2 5 8, 1 4 7 from the top. The crystal saves the game; "
-                   "the note on the shelf tells the safe's code."));  // 16
+                   "Cubes from the top: 3 6 9, 2 5 8, 1 4 7. The note has the safe's code."));  // 16
     auto hinge = std::make_unique<CLockedDoor>();                                                          // 17
     hinge->SetRect(kL5BearingDoor.left, kL5BearingDoor.top, kL5BearingDoor.right, kL5BearingDoor.bottom);
     hinge->SetPosition(static_cast<float>(kL5BearingDoor.left), static_cast<float>(kL5BearingDoor.top));
@@ -175,6 +193,11 @@ LevelDesign BuildLevel5() {
     bearing->SetHidden(1);
     b.Add(std::move(bearing));
     b.Add(MakeTeleporter(Standing(20, kL5Ledge.top - 1, 40, 40), 0, 0));                                   // 19: the exit
+    // 20: the box the cubes go in, where the set-up's cube puzzle stands.
+    auto box = MakeVine(CCubePuzzle::kPuzzleRect, 0);
+    box->SetImageName(kL5CubeBoxPicture);
+    b.Add(std::move(box));
+    b.Add(MakeTeleporter(kL5BackPad, 1, 16));  // 21: back to room 1's top ledge, at the walkway's end
     const int cube = SetupNumber(5, 1, static_cast<int>(b.actors.size()), TypeSwitchCube);
     switchA->AddLink(2, cube);
     switchB->AddLink(2, cube);

@@ -50,6 +50,37 @@ void PaintSmallNote(Canvas& c) {
     for (int i = 0; i < 5; ++i) c.FillRect(90 + 12 * i, 90, 96 + 12 * i, 96, Rgb(120, 90, 60));
 }
 
+// A board where the ladder goes, with two hooks at its top and a ladder
+// chalked on it; the ladder, once set up, leans over it.
+void PaintLadderHooks(Canvas& c) {
+    const int w = c.Width(), h = c.Height();
+    c.FillRect(0, 0, w, h, Shade(kWood, 0.55));
+    c.FrameRect(0, 0, w, h, Shade(kWood, 0.35));
+    const Color chalk = Rgb(226, 226, 214);
+    for (int y = 8; y < h - 2; y += 6) {
+        c.FillRect(7, y, 9, y + 3, chalk);
+        c.FillRect(25, y, 27, y + 3, chalk);
+    }
+    for (int y = 12; y < h - 4; y += 10)
+        for (int x = 11; x < 24; x += 5) c.FillRect(x, y, x + 3, y + 2, chalk);
+    for (const int x : {5, 23}) {
+        c.FillRect(x, 1, x + 6, 4, kSteel);
+        c.FillRect(x + 4, 4, x + 6, 8, kSteel);
+    }
+}
+
+// A box with a lid of nine squares, where the cubes go.
+void PaintCubeBox(Canvas& c) {
+    const int w = c.Width(), h = c.Height();
+    c.FillRect(0, 0, w, h, Shade(kWood, 0.8));
+    c.FrameRect(0, 0, w, h, Shade(kWood, 0.45));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            c.FillRect(2 + 4 * col, 2 + 4 * row, 5 + 4 * col, 5 + 4 * row, Rgb(40, 60, 40));
+    c.FillRect(1, 14, w - 1, 15, Shade(kWood, 0.45));
+    for (int y = 18; y < h - 2; y += 4) c.FillRect(3, y, w - 3, y + 1, Shade(kWood, 0.6));
+}
+
 // The closed door (left 8 columns) and the same door swung open (right 8).
 void PaintHingeDoor(Canvas& c) {
     c.FillRect(0, 0, 8, c.Height(), Rgb(110, 74, 40));
@@ -69,6 +100,8 @@ bool AddLevel5Art(Catalogue& catalogue) {
     ok &= catalogue.Add(MakePicture(kL5BearingPicture, 14, 14, KeyUse::TopLeft, PaintBearing));
     ok &= catalogue.Add(MakePicture(kL5NotePicture, 24, 26, KeyUse::White, PaintNote));
     ok &= catalogue.Add(MakePicture(kL5SmallNotePicture, 240, 140, KeyUse::TopLeft, PaintSmallNote));
+    ok &= catalogue.Add(MakePicture(kL5LadderHooksPicture, 34, 51, KeyUse::None, PaintLadderHooks));
+    ok &= catalogue.Add(MakePicture(kL5CubeBoxPicture, 15, 27, KeyUse::None, PaintCubeBox));
     ok &= catalogue.Add(MakePicture(kL5BearingDoorPicture, 16, 68, KeyUse::White, PaintHingeDoor));
     return ok;
 }

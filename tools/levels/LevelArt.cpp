@@ -17,6 +17,7 @@ RECT ToPicture(const RECT& r) { return RECT{r.left, r.top - kBackgroundTop, r.ri
 
 struct RoomShapes {
     RoomTheme theme;
+    std::vector<RoomText> texts;
     std::vector<RECT> walls;
     std::vector<RECT> ladders;
     std::vector<RECT> blocks;
@@ -83,6 +84,7 @@ void PaintRoom(Canvas& c, const RoomShapes& s) {
 RoomShapes ShapesOf(const LevelRoom& room) {
     RoomShapes s;
     s.theme = room.theme;
+    s.texts = room.texts;
     s.walls = room.walls;
     for (const auto& a : room.actors) {
         if (a->GetType() == TypeLadderZone) s.ladders.push_back(a->GetRect());
@@ -300,8 +302,50 @@ void PaintItem(Canvas& c, const std::string& name) {
 
 PictureEntry RoomBackground(const LevelRoom& room) {
     const RoomShapes shapes = ShapesOf(room);
-    return Picture(room.background, kBackgroundWidth, kBackgroundHeight, KeyUse::None,
-                   [shapes](Canvas& c) { PaintRoom(c, shapes); });
+    return Picture(room.background, kBackgroundWidth, kBackgroundHeight, KeyUse::None, [shapes](Canvas& c) {
+        PaintRoom(c, shapes);
+        PaintRoomTexts(c, shapes.texts);
+    });
+}
+
+std::vector<TextLine> LayOut(const RoomText& text) {
+    const int width = text.box.right - text.box.left;
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.text.size()) {
+        std::size_t end = text.text.find(' ', at);
+        if (end == std::string::npos) end = text.text.size();
+        const std::string word = text.text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && TextWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    std::vector<TextLine> laid;
+    const int height = TextHeight();
+    int y = text.box.top + (text.box.bottom - text.box.top - height * static_cast<int>(lines.size())) / 2;
+    for (const std::string& l : lines) {
+        laid.push_back(TextLine{l, text.box.left + (width - TextWidth(l)) / 2, y});
+        y += height;
+    }
+    return laid;
+}
+
+void PaintRoomTexts(Canvas& c, const std::vector<RoomText>& texts) {
+    for (const RoomText& t : texts)
+        for (const TextLine& line : LayOut(t)) {
+            if (t.outline != 0)
+                OutlinedText(c, line.x, line.y - kBackgroundTop, line.text, t.color, t.outline);
+            else
+                Text(c, line.x, line.y - kBackgroundTop, line.text, t.color);
+        }
 }
 
 bool AddLevelPictures(Catalogue& catalogue) {

@@ -11,6 +11,7 @@
 #include "objects/Teleporter.h"
 #include "platform/Files.h"
 #include "tools/levels/LevelParts.h"
+#include "tools/levels/LevelRules.h"
 #include "world/LevelFactory.h"
 #include "world/LevelSetup.h"
 #include "world/SaveFactory.h"
@@ -107,6 +108,7 @@ public:
         CheckTexts();
         for (std::size_t r = 0; r < level_.rooms.size(); ++r) CheckFloors(static_cast<int>(r));
         CheckItemsUsed();
+        CheckRules();
         return problems_;
     }
 
@@ -322,6 +324,15 @@ private:
                     Problem("room " + std::to_string(r + 1) + " actor " + std::to_string(i + 1) + ": item \"" +
                             item->GetName() + "\" is neither food nor needed anywhere");
             }
+    }
+
+    // The fairness rules, but for those the level is still excepted from.
+    void CheckRules() {
+        if (level_.number < 1 || level_.number > kLevelCount) return;
+        for (LevelRule rule : kLevelRules) {
+            if (IsExcepted(level_.number, rule)) continue;
+            for (const std::string& p : CheckLevelRule(level_, catalogue_, rule)) Problem(p);
+        }
     }
 
     const LevelDesign& level_;

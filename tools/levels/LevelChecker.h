@@ -17,7 +17,8 @@ namespace gen {
 // not fit their fields; and what would mislead a player: a menu entry that
 // shows a text the object does not have, a floor drawn other than where the
 // hero stands (the play field's bottom included), an item that is neither
-// food nor needed anywhere. Empty when the level is sound.
+// food nor needed anywhere; and the fairness rules of LevelRules.h that the
+// level is not excepted from. Empty when the level is sound.
 std::vector<std::string> CheckLevel(const LevelDesign& level, const Catalogue& catalogue);
 
 // The names of the pictures that outlive a level: the interface's and the

@@ -6,6 +6,7 @@
 
 #include "actors/Actor.h"
 #include "platform/Types.h"
+#include "tools/levels/LevelRoad.h"
 
 class CPickupItem;
 class CTeleporter;
@@ -29,6 +30,8 @@ struct LevelRoom {
     RoomTheme theme;
     std::vector<RECT> walls;
     std::vector<std::unique_ptr<CActor>> actors;
+    // Texts painted into the background, each inside its box.
+    std::vector<RoomText> texts;
 
     // Appends and answers the actor's 1-based number in the room.
     int Add(std::unique_ptr<CActor> actor);
@@ -43,6 +46,8 @@ struct LevelDesign {
     int heroY = 0;
     std::vector<MenuEntries> menus;
     std::vector<LevelRoom> rooms;
+    // What the road through the level does, for the rules that follow it.
+    LevelRoad road;
 
     // Appends a menu of (text, state) entries; answers its 1-based number.
     int AddMenu(const MenuEntries& entries);
