@@ -103,12 +103,13 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
              l.rooms[1].actors[6] = std::move(thorns);
          },
          "no save point stands in it or in room 1"},
-        // The old man's picture leaves its left 6 of 34 columns bare.
-        {"a weight that hurts 4 px left of its drawing", gen::LevelRule::HazardWhereDrawn,
+        // The rope's picture leaves its outer columns bare: stretched to
+        // the weight's width, 3 px on each side.
+        {"a weight that hurts 3 px left of its drawing", gen::LevelRule::HazardWhereDrawn,
          [](gen::LevelDesign& l) {
              auto weight = std::make_unique<CMovingHazard>();
              weight->SetRect(440, 300, 464, 324);
-             weight->SetImageName("l2_oldman.png");
+             weight->SetImageName("lv_rope.png");
              l.rooms[1].Add(std::move(weight));
          },
          "but is drawn only at"},
