@@ -50,10 +50,14 @@ inline constexpr int kYardPit = 5;
 inline constexpr int kYardClue = 7;
 inline constexpr int kYardLift = 9;
 inline constexpr int kYardSave = 13;
+inline constexpr int kYardReturn = 15;  // where the pad from the hall puts him
+inline constexpr int kYardReturnLeft = 150;
 // The coded door the level's set-up adds after the yard's own actors.
-inline constexpr int kYardCodedDoor = 15;
+inline constexpr int kYardCodedDoor = 16;
 
 // The hall.
+// The pad back to the yard stands left of the arrival from it.
+inline constexpr int kYardPadLeft = 17;
 // The save point stands by the arrival, before the way to the workshop.
 inline constexpr RECT kSavePointRect{150, 398, 184, 437};
 inline constexpr int kWorkshopPadLeft = 220;
@@ -83,6 +87,7 @@ inline constexpr int kBarPitLeft = 520;
 inline constexpr RECT kBar{495, 370, 535, 378};
 inline constexpr int kBarRangeEnd = 615;
 inline constexpr int kBackPadLeft = 150;
+inline constexpr int kWorkshopPlatform = 5;  // its actor
 
 // Pictures of the level's own objects.
 inline constexpr const char* kCratePicture = "l3_crate.png";
