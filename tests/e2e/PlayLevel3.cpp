@@ -215,7 +215,8 @@ void PlayLevel3(Player& p) {
     EXPECT_EQ(platform->GetRect().left, l3::kShelf1.right);
     EXPECT_EQ(platform->GetRect().right, l3::kShelf2.left);
 
-    // Over the platform to part 3 and off the far end, down onto the floor lever.
+    // Over the platform to part 3 and the lever at the shelf's end, which
+    // shows the step, and off the end down to the floor.
     auto* step = ActorAt<CTimedBlock>(game, 2, 8);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->IsHidden(), 1);

@@ -36,9 +36,9 @@
 // picture is put together (the set-up's puzzle, actor 34) and the door the
 // picture opens (actor 32) before the exit.
 // Room 3, the workshop: the springboard up to the first shelf (part 5), the
-// lever there slides the platform over to the second (part 3), the floor
-// lever shows the step up to the third (part 4), the bar carries the hero
-// over the pit to part 6 and back.
+// lever there slides the platform over to the second (part 3), the lever at
+// the second's end shows the step up to the third (part 4), the bar carries
+// the hero over the pit to part 6 and back.
 namespace gen {
 namespace level3 {
 
@@ -184,7 +184,7 @@ LevelRoom Workshop() {
                 static_cast<int16_t>(kShelf2.left)));
     c.Add(Part(4, kShelf1.right - 24, kShelf1.top));                                          // 6
     c.Add(Part(2, kShelf2.left + 25, kShelf2.top));                                           // 7
-    auto floorLever = FloorLever(kStepLeverLeft, 3, 9);                                       // 8
+    auto floorLever = FloorLever(kStepLeverLeft, 3, 9, kShelf2.top);                          // 8
     c.Add(std::move(floorLever));
     auto step = At(std::make_unique<CTimedBlock>(), kStep, kStepPicture);                     // 9
     step->SetHidden(1);

@@ -71,7 +71,8 @@ inline constexpr int kExitPadLeft = 586;
 inline constexpr std::size_t kAssemblyDoorNumber = 32;
 
 // The workshop: the springboard up to the first shelf, the platform sliding
-// from it to the second, the floor lever and the step up to the third, the
+// from it to the second, the lever at the second's end that brings the step
+// up to the third (where he comes down off the second, held on or not), the
 // bar over the pit.
 // The springboard's box is lower than its 25-pixel picture, so a jump from
 // its foot comes down wholly on it.
@@ -80,7 +81,7 @@ inline constexpr int kSpringHeight = 90;
 inline constexpr RECT kShelf1{170, 372, 235, 382};
 inline constexpr RECT kShelf2{300, 372, 365, 382};
 inline constexpr RECT kShelf3{425, 380, 470, 390};
-inline constexpr int kStepLeverLeft = 370;
+inline constexpr int kStepLeverLeft = 352;
 inline constexpr RECT kStep{400, 408, 440, 437};
 inline constexpr int kBarPitLeft = 520;
 // Out of reach from the third shelf, caught from the floor beside the pit.
