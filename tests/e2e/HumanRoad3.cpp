@@ -140,10 +140,10 @@ bool Workshop(HumanPlayer& p, std::string* why) {
         // A bar seen resting may be about to leave: wait for it to come in.
         if (p.Box(bar).left == from && !p.Until([&] { return p.Box(bar).left != from; }, 600))
             return RoadFailed(p, why, "the bar stays at its end");
-        if (!p.WaitFor([&] { return p.Box(bar).left == from; }, 900) || !p.JumpHere(0) ||
+        if (!p.WaitFor([&] { return p.Box(bar).left == from; }, 1500) || !p.JumpHere(0) ||
             !p.Until([&] { return p.Hanging(); }, 60))
             return RoadFailed(p, why, "the bar not caught for " + leg);
-        if (!p.WaitFor([&] { return p.Box(bar).left == to; }, 900) || !p.Tap(kDown) ||
+        if (!p.WaitFor([&] { return p.Box(bar).left == to; }, 1500) || !p.Tap(kDown) ||
             !p.WaitFor([&] { return OnFloor(p); }, 120))
             return RoadFailed(p, why, "not let down off the bar after " + leg);
         return true;

@@ -256,15 +256,17 @@ void PlayLevel3(Player& p) {
 
     // The bar: caught from below at the left end, ridden over the pit,
     // let go at the right end; part 6 beyond; and back again.
+    // Caught as it comes in to rest at that end, not as it leaves.
     auto hangOn = [&](int end) {
-        ASSERT_TRUE(StepUntil(h, 900, [&] { return bar->IsPausing() && bar->GetRect().left == end; }));
+        ASSERT_TRUE(StepUntil(h, 1500, [&] { return bar->GetRect().left != end; }));
+        ASSERT_TRUE(StepUntil(h, 1500, [&] { return bar->IsPausing() && bar->GetRect().left == end; }));
         h.PressKey(kJump);
         h.Step();
         h.ReleaseKey(kJump);
         ASSERT_TRUE(StepUntil(h, 60, [&] { return StateOfHero(h) == HeroHanging; })) << Where(h);
     };
     auto letGoAt = [&](int end) {
-        ASSERT_TRUE(StepUntil(h, 900, [&] { return bar->GetRect().left == end; })) << Where(h);
+        ASSERT_TRUE(StepUntil(h, 1500, [&] { return bar->GetRect().left == end; })) << Where(h);
         h.Step();
         EXPECT_EQ(StateOfHero(h), HeroHanging);
         EXPECT_EQ(HeroBox(h).top, l3::kBar.bottom);

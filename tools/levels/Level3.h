@@ -83,10 +83,12 @@ inline constexpr RECT kShelf2{300, 372, 365, 382};
 inline constexpr RECT kShelf3{425, 380, 470, 390};
 inline constexpr int kStepLeverLeft = 352;
 inline constexpr RECT kStep{400, 408, 440, 437};
-inline constexpr int kBarPitLeft = 520;
+// Well clear of the third shelf: walking off it he lands with room to stop.
+inline constexpr int kBarPitLeft = 540;
 // Out of reach from the third shelf, caught from the floor beside the pit.
-inline constexpr RECT kBar{495, 370, 535, 378};
-inline constexpr int kBarRangeEnd = 615;
+inline constexpr RECT kBar{500, 370, 540, 378};
+// At its far end he drops beyond the pit.
+inline constexpr int kBarRangeEnd = 630;
 inline constexpr int kBackPadLeft = 150;
 inline constexpr int kWorkshopPlatform = 5;  // its actor
 
