@@ -48,9 +48,6 @@ struct LevelRuleException {
 // The rules each level still breaks. A level's mend removes its entries; a
 // test fails when a level listed here keeps the rule after all.
 inline constexpr LevelRuleException kLevelRuleExceptions[] = {
-    {3, LevelRule::NoSoftLock},             // no way back to the yard: its parts, lamp and lever
-    {3, LevelRule::UsableDrawn},            // room 3's Puzzle Part 6 is not seen where it lies
-    {3, LevelRule::MoversCarry},            // the yard's lift and the workshop's platform not on the road
     {4, LevelRule::HazardWhereDrawn},       // the spider hurts 5 px above its body
 };
 
