@@ -63,11 +63,11 @@ void PaintSpider(Canvas& c) {
     const Color body = Rgb(40, 30, 30);
     for (int cell = 0; cell < 3; ++cell) {
         const int x = 26 * cell;
+        // The legs reach the cell's edges, so it hurts only where it is drawn.
         for (int leg = 0; leg < 4; ++leg) {
-            const int y = 8 + leg * 4;
-            const int reach = (leg + cell) % 3;
-            c.Line(x + 13, 13, x + 1, y - 3 + reach * 3, body, 2);
-            c.Line(x + 13, 13, x + 25, y - 3 + reach * 3, body, 2);
+            const int y = 1 + leg * 7 + (leg + cell) % 3 - (leg == 3 ? 2 : 0);
+            c.Line(x + 13, 13, x + 1, y, body, 2);
+            c.Line(x + 13, 13, x + 24, y, body, 2);
         }
         c.FillEllipse(x + 7, 6, x + 19, 22, body);
         c.FillCircle(x + 10, 10, 1, Rgb(230, 40, 40));
@@ -206,7 +206,7 @@ bool AddLevel4Pictures(Catalogue& catalogue) {
     ok &= catalogue.Add(MakePicture(kL4DripPicture, 156, 18, T, PaintDrip));
     ok &= catalogue.Add(MakePicture(kL4CrumblePicture, 272, 17, W, PaintCrumble, {34, 17, 8, 1}));
     ok &= catalogue.Add(MakePicture(kL4PistonPicture, 25, 85, T, PaintPiston));
-    ok &= catalogue.Add(MakePicture(kL4SpiderPicture, 110, 40, W, PaintSpider));
+    ok &= catalogue.Add(MakePicture(kL4SpiderPicture, 110, 40, W, PaintSpider, {26, 26, 3, 1}));
     ok &= catalogue.Add(MakePicture(kL4LiftPicture, 40, 15, W, PaintLift));
     ok &= catalogue.Add(MakePicture(kL4BouncerPicture, 24, 24, KeyUse::None, PaintBouncer));
     ok &= catalogue.Add(MakePicture(kL4AltarPicture, 60, 40, W, PaintAltar, {30, 40, 2, 1}));

@@ -279,20 +279,31 @@ private:
         return ways;
     }
 
+    // An item lies in view in one of the rooms, or is the reward of a set-up
+    // puzzle there whose own items lie in view.
+    bool Within(const std::string& item, const std::set<int>& rooms) const {
+        for (int r : rooms)
+            for (const auto& a : Actors(r)) {
+                const CPickupItem* p = CPickupItem::FromActor(a.get());
+                if (p != nullptr && !a->IsHidden() && Lower(p->GetName()) == Lower(item)) return true;
+            }
+        for (const SetupObject& o : LevelSetupObjects(level_.number)) {
+            if (o.reward == nullptr || Lower(o.reward) != Lower(item) || rooms.count(o.room + 1) == 0) continue;
+            if (std::all_of(o.requiredItems.begin(), o.requiredItems.end(), [&](const std::string& own) {
+                    return Lower(own) != Lower(item) && Within(own, rooms);
+                }))
+                return true;
+        }
+        return false;
+    }
+
     // An opener can be used from the rooms reached when its own room is one
-    // of them and every item it takes lies in view in one of them.
+    // of them and every item it takes is within them.
     bool Usable(const ActorRef& opener, const std::set<int>& rooms) const {
         if (rooms.count(opener.room) == 0) return false;
         auto* u = dynamic_cast<CUsableActor*>(Actors(opener.room)[opener.actor - 1].get());
-        for (const std::string* item : u->GetRequiredItems()) {
-            bool found = false;
-            for (int r : rooms)
-                for (const auto& a : Actors(r)) {
-                    const CPickupItem* p = CPickupItem::FromActor(a.get());
-                    found |= p != nullptr && !a->IsHidden() && Lower(p->GetName()) == Lower(*item);
-                }
-            if (!found) return false;
-        }
+        for (const std::string* item : u->GetRequiredItems())
+            if (!Within(*item, rooms)) return false;
         return true;
     }
 

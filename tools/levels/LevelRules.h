@@ -54,8 +54,6 @@ inline constexpr LevelRuleException kLevelRuleExceptions[] = {
     {3, LevelRule::NoSoftLock},
     {3, LevelRule::UsableDrawn},
     {3, LevelRule::MoversCarry},
-    {4, LevelRule::NoSoftLock},
-    {4, LevelRule::HazardWhereDrawn},
     {5, LevelRule::NoSoftLock},
     {5, LevelRule::SaveBeforeHardStretch},
     {5, LevelRule::UsableDrawn},
