@@ -257,28 +257,40 @@ private:
     }
 
     // An opener can be used from the rooms reached when its own room is one
-    // of them and every item it takes can be had in one of them: in view, or
-    // hidden where something there can bring it out.
+    // of them and every item it takes can be had in one of them.
     bool Usable(const ActorRef& opener, const std::set<int>& rooms) const {
         if (rooms.count(opener.room) == 0) return false;
         auto* u = dynamic_cast<CUsableActor*>(Actors(opener.room)[opener.actor - 1].get());
-        for (const std::string* item : u->GetRequiredItems()) {
-            bool found = false;
-            for (int r : rooms) {
-                const auto& actors = Actors(r);
-                for (std::size_t i = 0; i < actors.size(); ++i) {
-                    const CPickupItem* p = CPickupItem::FromActor(actors[i].get());
-                    if (p == nullptr || Lower(p->GetName()) != Lower(*item)) continue;
-                    found |= !actors[i]->IsHidden() || BroughtOut(ActorRef{r, static_cast<int>(i) + 1}, rooms);
-                }
-            }
-            if (!found) return false;
-        }
+        for (const std::string* item : u->GetRequiredItems())
+            if (!Within(*item, rooms)) return false;
         return true;
     }
 
+    // An item can be had in the rooms: it lies in view there, or hidden where
+    // something there brings it out, or a set-up puzzle there hands it over
+    // once solved and its own items can be had.
+    bool Within(const std::string& item, const std::set<int>& rooms) const {
+        for (int r : rooms) {
+            const auto& actors = Actors(r);
+            for (std::size_t i = 0; i < actors.size(); ++i) {
+                const CPickupItem* p = CPickupItem::FromActor(actors[i].get());
+                if (p == nullptr || Lower(p->GetName()) != Lower(item)) continue;
+                if (!actors[i]->IsHidden() || BroughtOut(ActorRef{r, static_cast<int>(i) + 1}, rooms)) return true;
+            }
+        }
+        for (const SetupObject& o : LevelSetupObjects(level_.number)) {
+            if (o.reward == nullptr || Lower(o.reward) != Lower(item) || rooms.count(o.room + 1) == 0) continue;
+            if (std::all_of(o.requiredItems.begin(), o.requiredItems.end(), [&](const std::string& own) {
+                    return Lower(own) != Lower(item) && Within(own, rooms);
+                }))
+                return true;
+        }
+        return false;
+    }
+
     // A hidden item comes out by a link to it, an item giver or a set-up's
-    // puzzle in the rooms reached.
+    // puzzle that fires links in the rooms reached (a puzzle that hands over
+    // a reward gives only that, above).
     bool BroughtOut(const ActorRef& item, const std::set<int>& rooms) const {
         for (int r : rooms)
             for (const auto& a : Actors(r)) {
@@ -289,7 +301,9 @@ private:
                     if (*u->GetLinkRooms().Get(k) == item.room && *u->GetLinkActors().Get(k) == item.actor) return true;
             }
         for (const SetupObject& o : LevelSetupObjects(level_.number))
-            if (rooms.count(o.room + 1) != 0 && (o.type == TypeCloseUpPuzzle || o.type == TypeItemGiver)) return true;
+            if (rooms.count(o.room + 1) != 0 &&
+                ((o.type == TypeCloseUpPuzzle && o.reward == nullptr) || o.type == TypeItemGiver))
+                return true;
         return false;
     }
 
