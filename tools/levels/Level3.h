@@ -22,15 +22,16 @@ inline constexpr RECT kCrate{95, 419, 125, 437};
 inline constexpr RECT kShelf{200, 410, 240, 418};
 inline constexpr int kPitLeft = 290;
 inline constexpr int kPitWidth = 60;
-inline constexpr int kPart1Left = 356;
-inline constexpr RECT kYardSavePoint{380, 398, 414, 437};
+inline constexpr int kPart1Left = 354;
+inline constexpr RECT kYardSavePoint{376, 398, 408, 437};
 inline constexpr RECT kClueSign{416, 397, 451, 437};
-inline constexpr int kLampLeft = 452;
+inline constexpr int kLampLeft = 450;
 // At the floor the lift's top is flush with the floor, so the hero walks on;
 // its plate then rests in the floor's slot.
 inline constexpr RECT kLift{470, kFloorTop, 520, kFloorTop + 10};
-// Where the hero waits for the lift, clear of it by more than he misses.
-inline constexpr int kLiftWaitLeft = 436;
+// Where the hero waits for the lift, clear of it by more than he misses, and
+// over the lamp.
+inline constexpr int kLiftWaitLeft = 440;
 // Where he stands to ride it: its middle.
 inline constexpr int kLiftRideLeft = 486;
 // The ledge of the coded door, flush with the lift's top at its upper end. Its
@@ -57,10 +58,10 @@ inline constexpr int kYardCodedDoor = 15;
 inline constexpr RECT kSavePointRect{150, 398, 184, 437};
 inline constexpr int kWorkshopPadLeft = 220;
 inline constexpr RECT kCabinet{340, 397, 370, 437};
-// The ladder reaches a little under the ledge, so the hero steps onto it from
-// the ledge and climbs down.
+// The ladder's top is level with the ledge's, and the ledge starts just right
+// of it: a hero whose feet still rest on the ledge could not climb down.
 inline constexpr RECT kHallLadder{430, 280, 465, 437};
-inline constexpr RECT kAssemblyLedge{461, 311, 560, 321};
+inline constexpr RECT kAssemblyLedge{466, 311, 560, 321};
 inline constexpr RECT kExitDoor{572, 380, 580, 437};
 inline constexpr int kExitPadLeft = 586;
 inline constexpr std::size_t kAssemblyDoorNumber = 32;

@@ -48,13 +48,9 @@ struct LevelRuleException {
 // The rules each level still breaks. A level's mend removes its entries; a
 // test fails when a level listed here keeps the rule after all.
 inline constexpr LevelRuleException kLevelRuleExceptions[] = {
-    {2, LevelRule::NoSoftLock},
-    {2, LevelRule::SaveBeforeHardStretch},
-    {2, LevelRule::HazardWhereDrawn},
     {3, LevelRule::NoSoftLock},
     {3, LevelRule::UsableDrawn},
     {3, LevelRule::MoversCarry},
-    {4, LevelRule::NoSoftLock},
     {4, LevelRule::HazardWhereDrawn},
 };
 
