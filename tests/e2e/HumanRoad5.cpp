@@ -88,7 +88,7 @@ bool Room1(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the ladder's hooks are not at hand");
     if (!p.ChooseAction(0) || !UseOn(p, "Ladder") || !p.Until([&] { return p.Screen() == StatePlay; }, 60))
         return RoadFailed(p, why, "the ladder was not set up");
-    if (!p.ClimbAllTheWay(kUp) || p.Hero().top != gen::kL5SpotCeiling.bottom + 1)
+    if (!p.ClimbAllTheWay(kUp) || p.Hero().top != CLadderSpot::kSpot.top - 31)
         return RoadFailed(p, why, "not up the ladder set up");
     // Onto the landing for cube 4, and a jump up to the top ledge.
     if (!p.WalkTo(gen::kL5LandingTakeOff) || !p.WaitFor([&] { return p.OnFeet(); }, 60) || SlotOf(p, "Puzzle Cube 4") < 0)

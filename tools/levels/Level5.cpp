@@ -45,12 +45,13 @@ std::unique_ptr<CLever> MenuLever(int left, int standTop, int menu) {
     return lever;
 }
 
-// A ladder from a floor up to a ledge beside it; the ceiling over the ladder
-// stops the climb with the hero's feet just above the ledge.
-void LadderUp(LevelRoom& room, int ladderLeft, int floorTop, int ledgeTop) {
-    const int ceilingBottom = ledgeTop - 32;
-    room.walls.push_back(R(ladderLeft - 4, ceilingBottom - 9, ladderLeft + 34, ceilingBottom));
-    room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderLeft + 30, floorTop - 1)));
+// A ladder from a floor up to the top of a ledge beside it: at the top the
+// hero stands on the ladder level with the ledge, and Down takes him down.
+// Where nothing else holds him, a post on the ladder's open side keeps him
+// from walking off its top into the drop beside it.
+void LadderUp(LevelRoom& room, int ladderLeft, int floorTop, int ledgeTop, int postLeft = 0) {
+    room.Add(MakeLadder(R(ladderLeft, ledgeTop, ladderLeft + kL5LadderWidth, floorTop - 1)));
+    if (postLeft > 0) room.walls.push_back(R(postLeft, ledgeTop - 32, postLeft + kL5PostWidth, ledgeTop - 1));
 }
 
 // The number of the set-up's object of the given type in the room, 1-based,
@@ -92,14 +93,13 @@ LevelDesign BuildLevel5() {
     a.walls.push_back(kL5Top);
     a.walls.push_back(kL5TopEnd);
     a.walls.push_back(kL5MiddleEnd);
-    a.walls.push_back(kL5SpotCeiling);
     a.Add(MakeSign(kSignSpot, 2, "Set the ladder up on its spot, then pull the lever by the hole."));  // 1
     a.Add(MakeItem("Milk", "A bottle of milk.", R(110, 300, 126, 316), FoodPicture("Milk")));              // 2: atop the rope
     a.Add(MakeItem("Ladder", "A short wooden ladder.", R(140, kFloorTop - 26, 160, kFloorTop - 2), kL5LadderPicture));  // 3
     a.Add(Cube(1, 290, kFloorTop));                                                                       // 4
     a.Add(Cube(2, 480, kFloorTop));                                                                       // 5
     a.Add(MakeItem("Cake", "A piece of cake.", OnFloor(580), FoodPicture("Cake")));                       // 6
-    LadderUp(a, kL5LadderLeft, kFloorTop, kL5Middle.top);                                                 // 7
+    LadderUp(a, kL5LadderLeft, kFloorTop, kL5Middle.top, kL5LadderLeft - 1 - kL5PostWidth);              // 7
     a.Add(Cube(3, 250, kL5Middle.top));                                                                   // 8
     a.Add(MakeItem("Magnifying Glass", "A glass that makes small things big.",
                    R(385, kL5Middle.top - 20, 405, kL5Middle.top - 2), kL5GlassPicture));              // 9
@@ -163,7 +163,7 @@ LevelDesign BuildLevel5() {
     door->SetPosition(static_cast<float>(kL5ExitDoor.left), static_cast<float>(kL5ExitDoor.top));
     door->SetImageName(kSlidingDoorPicture);
     b.Add(std::move(door));
-    LadderUp(b, kL5ShelfLadderLeft, kL5Ledge.top, kL5Shelf.top);                                           // 13
+    LadderUp(b, kL5ShelfLadderLeft, kL5Ledge.top, kL5Shelf.top, kL5ShelfLadderLeft + kL5LadderWidth + 1);  // 13
     auto note = std::make_unique<CExamineObject>();                                                        // 14
     note->SetRect(kL5Note.left, kL5Note.top, kL5Note.right, kL5Note.bottom);
     note->SetPosition(static_cast<float>(kL5Note.left), static_cast<float>(kL5Note.top));
