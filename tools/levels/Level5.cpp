@@ -54,6 +54,17 @@ void LadderUp(LevelRoom& room, int ladderLeft, int floorTop, int ledgeTop, int p
     if (postLeft > 0) room.walls.push_back(R(postLeft, ledgeTop - 32, postLeft + kL5PostWidth, ledgeTop - 1));
 }
 
+// An invisible save point (the room's picture shows its crystal) whose
+// menu saves the game.
+std::unique_ptr<CSavePoint> SavePointAt(RECT r) {
+    auto save = std::make_unique<CSavePoint>();
+    save->SetRect(r.left, r.top, r.right, r.bottom);
+    save->SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    save->SetMenuIndex(7);
+    save->SetOneShot(0);
+    return save;
+}
+
 // The number of the set-up's object of the given type in the room, 1-based,
 // after the room's file actors.
 int SetupNumber(int level, int room, int fileActors, int type) {
@@ -117,12 +128,7 @@ LevelDesign BuildLevel5() {
     a.Add(std::move(hooks));
     a.Add(MakeDestination(kL5ReturnLeft, kL5Top.top - 43));  // 16: the way back from room 2 ends here
     // 17: a save before the hole, where the way back arrives.
-    auto save1 = std::make_unique<CSavePoint>();
-    save1->SetRect(kL5TopSavePoint.left, kL5TopSavePoint.top, kL5TopSavePoint.right, kL5TopSavePoint.bottom);
-    save1->SetPosition(static_cast<float>(kL5TopSavePoint.left), static_cast<float>(kL5TopSavePoint.top));
-    save1->SetMenuIndex(7);
-    save1->SetOneShot(0);
-    a.Add(std::move(save1));
+    a.Add(SavePointAt(kL5TopSavePoint));
     // The road jumps from the landing up onto the top ledge, from where the
     // end of the middle ledge stops him.
     level.road.jumps.push_back(RoadJump{1, kL5LandingTakeOff, kL5Landing.top - 31, 1, kL5Top.left - 16,
@@ -174,12 +180,7 @@ LevelDesign BuildLevel5() {
     note->SetHasPicture(1);
     note->SetPictureName(kL5SmallNotePicture);
     b.Add(std::move(note));
-    auto save = std::make_unique<CSavePoint>();                                                            // 15
-    save->SetRect(kL5SavePoint.left, kL5SavePoint.top, kL5SavePoint.right, kL5SavePoint.bottom);
-    save->SetPosition(static_cast<float>(kL5SavePoint.left), static_cast<float>(kL5SavePoint.top));
-    save->SetMenuIndex(7);
-    save->SetOneShot(0);
-    b.Add(std::move(save));
+    b.Add(SavePointAt(kL5SavePoint));                                                                      // 15
     b.Add(MakeSign(R(236, 340, 271, 380), 2,
                    "Cubes from the top: 3 6 9, 2 5 8, 1 4 7. The note has the safe's code."));  // 16
     auto hinge = std::make_unique<CLockedDoor>();                                                          // 17
