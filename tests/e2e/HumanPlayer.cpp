@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/ActionMenu.h"
 #include "actors/Actor.h"
 
 namespace e2e {
@@ -299,12 +300,19 @@ bool HumanPlayer::Drag(int x0, int y0, int x1, int y1) {
     return ok && Frame();
 }
 
-bool HumanPlayer::ChooseAction(int entry) {
+bool HumanPlayer::ChooseAction(int downs) {
     if (!Until([&] { return game->hero->GetState() == HeroStanding; }, 120)) return false;
     if (!Tap(kAction)) return false;
-    if (game->hero->GetState() != HeroInMenu) return false;
-    for (int i = 0; i < entry; ++i)
-        if (!Tap(kDown)) return false;
+    if (game->hero->GetState() != HeroInMenu || game->currentMenu == nullptr) return false;
+    // The menu steps its highlight once a frame and then sleeps 150 ms, so a
+    // press shorter than that is one frame with the key down: one step.
+    for (int i = 0; i < downs; ++i) {
+        if (!React()) return false;
+        h.PressKey(kDown);
+        const bool ok = Frame();
+        h.ReleaseKey(kDown);
+        if (!ok || game->currentMenu == nullptr) return false;
+    }
     return Tap(kReturn);
 }
 

@@ -96,9 +96,10 @@ public:
     bool Click(int x, int y);
     // Presses the left button at (x0, y0), moves to (x1, y1) and lets go.
     bool Drag(int x0, int y0, int x1, int y1);
-    // Opens the action menu of what he touches (he must stand), goes down
-    // `entry` times and takes it; each key a reaction apart.
-    bool ChooseAction(int entry);
+    // Opens the action menu of what he touches (he must stand), steps the
+    // highlight down `downs` times and takes that entry; each key a reaction
+    // apart.
+    bool ChooseAction(int downs);
     // Opens the inventory, clicks the slot (0 based, first row) and Use.
     bool UseCarried(int slot);
 
