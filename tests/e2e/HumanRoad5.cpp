@@ -1,5 +1,4 @@
 #include "HumanPlayer.h"
-#include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "objects/CubePuzzle.h"
 #include "objects/LadderSpot.h"
@@ -45,17 +44,6 @@ bool UseOn(HumanPlayer& p, const std::string& name) {
     const int x = kSlotLeft + kSlotPitch * (slot % 7) + kSlotSize / 2;
     const int y = kSlotTop + kSlotPitch * (slot / 7) + kSlotSize / 2;
     return p.Click(x, y) && p.Click(kUseX, kUseY);
-}
-
-// The menu's second or later entry: Down until the highlight is on it, as
-// the menu shows it, then Return. (A held Down steps the highlight once per
-// frame of the menu, so one press may step it more than once.)
-bool ChooseEntry(HumanPlayer& p, int entry) {
-    if (!p.Until([&] { return p.game->hero->GetState() == HeroStanding; }, 120) || !p.Tap(kAction)) return false;
-    if (p.game->hero->GetState() != HeroInMenu || p.game->currentMenu == nullptr) return false;
-    for (int tries = 0; p.game->currentMenu->GetSelection() != entry; ++tries)
-        if (tries == 12 || !p.Tap(kDown)) return false;
-    return p.Tap(kReturn);
 }
 
 // A sign's text opened from its menu, read and closed.
@@ -162,7 +150,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "Look at the note showed nothing");
     if (!p.Click(320, 240) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the note's picture did not close");
-    if (!ChooseEntry(p, 1) || !UseOn(p, "Magnifying Glass") || !p.Until([&] { return p.Screen() == StatePictureView; }, 60))
+    if (!p.ChooseAction(1) || !UseOn(p, "Magnifying Glass") || !p.Until([&] { return p.Screen() == StatePictureView; }, 60))
         return RoadFailed(p, why, "the glass on the note showed nothing");
     if (!p.Click(320, 240) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the note's large picture did not close");
