@@ -1,5 +1,4 @@
 #include "HumanPlayer.h"
-#include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "objects/CubePuzzle.h"
 #include "objects/LadderSpot.h"
@@ -47,17 +46,6 @@ bool UseOn(HumanPlayer& p, const std::string& name) {
     return p.Click(x, y) && p.Click(kUseX, kUseY);
 }
 
-// The menu's second or later entry: Down until the highlight is on it, as
-// the menu shows it, then Return. (A held Down steps the highlight once per
-// frame of the menu, so one press may step it more than once.)
-bool ChooseEntry(HumanPlayer& p, int entry) {
-    if (!p.Until([&] { return p.game->hero->GetState() == HeroStanding; }, 120) || !p.Tap(kAction)) return false;
-    if (p.game->hero->GetState() != HeroInMenu || p.game->currentMenu == nullptr) return false;
-    for (int tries = 0; p.game->currentMenu->GetSelection() != entry; ++tries)
-        if (tries == 12 || !p.Tap(kDown)) return false;
-    return p.Tap(kReturn);
-}
-
 // A sign's text opened from its menu, read and closed.
 bool ReadSign(HumanPlayer& p) {
     if (!p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StateTextBox; }, 30)) return false;
@@ -88,7 +76,7 @@ bool Room1(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the ladder's hooks are not at hand");
     if (!p.ChooseAction(0) || !UseOn(p, "Ladder") || !p.Until([&] { return p.Screen() == StatePlay; }, 60))
         return RoadFailed(p, why, "the ladder was not set up");
-    if (!p.ClimbAllTheWay(kUp) || p.Hero().top != gen::kL5SpotCeiling.bottom + 1)
+    if (!p.ClimbAllTheWay(kUp) || p.Hero().top != CLadderSpot::kSpot.top - 31)
         return RoadFailed(p, why, "not up the ladder set up");
     // Onto the landing for cube 4, and a jump up to the top ledge.
     if (!p.WalkTo(gen::kL5LandingTakeOff) || !p.WaitFor([&] { return p.OnFeet(); }, 60) || SlotOf(p, "Puzzle Cube 4") < 0)
@@ -162,7 +150,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "Look at the note showed nothing");
     if (!p.Click(320, 240) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the note's picture did not close");
-    if (!ChooseEntry(p, 1) || !UseOn(p, "Magnifying Glass") || !p.Until([&] { return p.Screen() == StatePictureView; }, 60))
+    if (!p.ChooseAction(1) || !UseOn(p, "Magnifying Glass") || !p.Until([&] { return p.Screen() == StatePictureView; }, 60))
         return RoadFailed(p, why, "the glass on the note showed nothing");
     if (!p.Click(320, 240) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the note's large picture did not close");
