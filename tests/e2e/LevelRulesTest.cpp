@@ -25,20 +25,14 @@ std::string Joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-// Every level keeps every rule it is not excepted from, and breaks every
-// rule it is: an entry the level's mend made untrue goes from the list.
-TEST(LevelRules, EachLevelKeepsTheRulesItIsNotExceptedFrom) {
+// Every level keeps every rule.
+TEST(LevelRules, EachLevelKeepsEveryRule) {
     for (int n = 1; n <= gen::kLevelCount; ++n) {
         const e2e::RuleProblems problems = e2e::AllRuleProblems([n] { return gen::BuildLevel(n); });
         for (gen::LevelRule rule : gen::kLevelRules) {
             const auto it = problems.find(rule);
             const std::vector<std::string> found = it != problems.end() ? it->second : std::vector<std::string>{};
-            if (gen::IsExcepted(n, rule)) {
-                EXPECT_FALSE(found.empty()) << "level " << n << " keeps \"" << gen::RuleName(rule)
-                                            << "\": take it out of kLevelRuleExceptions";
-            } else {
-                EXPECT_TRUE(found.empty()) << "level " << n << " breaks \"" << gen::RuleName(rule) << "\":" << Joined(found);
-            }
+            EXPECT_TRUE(found.empty()) << "level " << n << " breaks \"" << gen::RuleName(rule) << "\":" << Joined(found);
         }
     }
 }
@@ -197,13 +191,8 @@ TEST(LevelRules, TheHeroMustBeDrawnAcrossHisBox) {
     EXPECT_TRUE(Mentions(gen::CheckLevelRule(level, narrow, gen::LevelRule::HazardWhereDrawn), "hero's cell 0"));
 }
 
-// Only levels 2 to 5 are excepted, and an excepted level the generator
-// writes all the same: the checker leaves its excepted rules out.
-TEST(LevelRules, OnlyLevelsTwoToFiveAreExcepted) {
-    for (const gen::LevelRuleException& e : gen::kLevelRuleExceptions) {
-        EXPECT_GE(e.level, 2) << gen::RuleName(e.rule);
-        EXPECT_LE(e.level, 5) << gen::RuleName(e.rule);
-    }
+// The checker the generator runs holds every level to the rules too.
+TEST(LevelRules, TheGeneratorsCheckerPassesEveryLevel) {
     for (int n = 1; n <= gen::kLevelCount; ++n)
         EXPECT_TRUE(gen::CheckLevel(gen::BuildLevel(n), e2e::GameCatalogue()).empty()) << n;
 }

@@ -626,11 +626,6 @@ const char* RuleName(LevelRule rule) {
     return "?";
 }
 
-bool IsExcepted(int level, LevelRule rule) {
-    return std::any_of(std::begin(kLevelRuleExceptions), std::end(kLevelRuleExceptions),
-                       [&](const LevelRuleException& e) { return e.level == level && e.rule == rule; });
-}
-
 std::vector<std::string> CheckLevelRule(const LevelDesign& level, const Catalogue& catalogue, LevelRule rule) {
     return Rules(level, catalogue).Run(rule);
 }
