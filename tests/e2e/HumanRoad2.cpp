@@ -69,18 +69,6 @@ bool UseOnTarget(HumanPlayer& p, const std::string& name) {
     return p.Until([&] { return p.Screen() != StateInventory; }, 60);
 }
 
-// Opens the action menu and moves the highlight down to the entry (0 based)
-// as the menu shows it, then takes it: a press held over several frames may
-// move the highlight more than once, so he looks before he takes it.
-bool ChooseEntry(HumanPlayer& p, int entry) {
-    if (!p.Until([&] { return p.game->hero->GetState() == HeroStanding; }, 120) || !p.Tap(kAction) ||
-        p.game->hero->GetState() != HeroInMenu || p.game->currentMenu == nullptr)
-        return false;
-    for (int taps = 0; taps < 12 && p.game->currentMenu->GetSelection() != entry; ++taps)
-        if (!p.Tap(kDown)) return false;
-    return p.game->currentMenu->GetSelection() == entry && p.Tap(kReturn);
-}
-
 // Reads the text the menu's entry shows and closes it.
 bool ReadAndClose(HumanPlayer& p, int entry) {
     return p.ChooseAction(entry) && p.Until([&] { return p.Screen() == StateTextBox; }, 30) && p.Tap(kEscape) &&
@@ -210,7 +198,7 @@ bool HallLedge(HumanPlayer& p, std::string* why) {
     const CActor* plaque = p.game->GetActor(p.Room(), kPlaqueActor - 1);
     if (!p.WalkTo(kPlaqueLeft + 4) || p.game->target != plaque || !ReadAndClose(p, 0))
         return RoadFailed(p, why, "the plaque not read");
-    if (!ChooseEntry(p, 1) || !UseOnTarget(p, "Wrench") || p.Shown(kCoverActor - 1))
+    if (!p.ChooseAction(1) || !UseOnTarget(p, "Wrench") || p.Shown(kCoverActor - 1))
         return RoadFailed(p, why, "the plaque not unbolted");
     if (!p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StatePictureView; }, 30) || !p.Click(300, 300) ||
         !p.Until([&] { return p.Screen() == StatePlay; }, 30))

@@ -55,17 +55,6 @@ bool UseOnTarget(HumanPlayer& p, const std::string& name) {
            p.Until([&] { return p.Screen() == StatePlay; }, 60);
 }
 
-// Opens the menu of what he touches and presses Down until the entry shows
-// highlighted, then takes it. (A press of Down held over several frames may
-// move the highlight more than once, so he looks before he takes it.)
-bool ChooseHighlighted(HumanPlayer& p, int entry) {
-    if (!p.Until([&] { return p.game->hero->GetState() == HeroStanding; }, 120) || !p.Tap(kAction)) return false;
-    if (p.game->hero->GetState() != HeroInMenu || p.game->currentMenu == nullptr) return false;
-    for (int k = 0; k < 6 && p.game->currentMenu->GetSelection() != entry; ++k)
-        if (!p.Tap(kDown)) return false;
-    return p.game->currentMenu->GetSelection() == entry && p.Tap(kReturn);
-}
-
 bool ClickCentre(HumanPlayer& p, const RECT& r) { return p.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
 // The close-up as it shows: each tile picked up, turned upright and put on
@@ -161,7 +150,7 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
     if (altar < 0 || altarDoor < 0) return RoadFailed(p, why, "no altar or no door beside it");
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(1, altar); }, 600))
         return RoadFailed(p, why, "the altar not reached");
-    if (!ChooseHighlighted(p, 1) || !UseOnTarget(p, "MysticStone")) return RoadFailed(p, why, "the stone not laid");
+    if (!p.ChooseAction(1) || !UseOnTarget(p, "MysticStone")) return RoadFailed(p, why, "the stone not laid");
     if (!p.WaitFor([&] { return p.Box(altarDoor).bottom < gen::kL4DoorLedgeTop - 31; }, 300))
         return RoadFailed(p, why, "the altar's door did not rise");
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 600))
