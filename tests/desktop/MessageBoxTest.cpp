@@ -236,7 +236,8 @@ TEST(SecondCopy, ItsBoxLeavesTheFirstCopyRunningAndDrawing) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         while (std::chrono::steady_clock::now() < end && !first.HasEnded()) {
             if (done()) return true;
-            if (first.RunPass(false) != CProgram::Pass::Frame) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (first.RunPass(false) != CProgram::Pass::Frame)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     };
