@@ -12,9 +12,9 @@
 // up onto the shelf and over the covered pit to part 1, the scratched code
 // read, the lamp; the lift waited for beside it, walked onto at the floor and
 // ridden to the ledge; part 2 and the keypad. The workshop: the springboard
-// to the first shelf and its lever, over the slid platform to the second,
-// down onto the floor lever and up the step to the third, the bar over the
-// pit to part 6 and back. The hall: the lamp on the cabinet and the plan, up
+// to the first shelf and its lever, over the slid platform to the second and
+// the lever at its end, up the step to the third, the bar over the pit to
+// part 6 and back. The hall: the lamp on the cabinet and the plan, up
 // the ladder to the picture, put together with the mouse, and the exit.
 namespace e2e {
 
@@ -112,14 +112,17 @@ bool Workshop(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the shelf's lever not pulled");
     if (!p.WaitFor([&] { return p.Box(platform).left == l3::kShelf1.right; }, 600))
         return RoadFailed(p, why, "the platform did not slide over");
-    // Over it, taking parts 5 and 3, off the second shelf onto the floor lever.
-    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 600) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    // Over it, taking parts 5 and 3, over the lever at the second shelf's
+    // end, which shows the step, and off the end.
+    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 600) || !p.WaitFor([&] { return p.OnFeet(); }, 120))
         return RoadFailed(p, why, "not down off the second shelf");
     const int step = p.IndexOf(TypeTimedBlock);
     if (step < 0 || !p.Shown(step) || !Carries(p, "Puzzle Part 5") || !Carries(p, "Puzzle Part 3"))
         return RoadFailed(p, why, "the step not shown, or parts 5 and 3 not taken");
-    // Up the step while it lasts, and up again onto the third shelf.
-    if (!p.JumpAt(l3::kStep.left - 18, 1) || !StandsOn(p, l3::kStep.top)) return RoadFailed(p, why, "not up on the step");
+    // Up the step while it lasts (unless he came down on it), and up again
+    // onto the third shelf.
+    if (OnFloor(p) && (!p.JumpAt(l3::kStep.left - 18, 1) || !StandsOn(p, l3::kStep.top)))
+        return RoadFailed(p, why, "not up on the step");
     if (!p.JumpAt(l3::kShelf3.left - 18, 1) || !StandsOn(p, l3::kShelf3.top))
         return RoadFailed(p, why, "not up on the third shelf");
     // Part 4 there; down off its end to under where the bar rests.
@@ -137,10 +140,10 @@ bool Workshop(HumanPlayer& p, std::string* why) {
         // A bar seen resting may be about to leave: wait for it to come in.
         if (p.Box(bar).left == from && !p.Until([&] { return p.Box(bar).left != from; }, 600))
             return RoadFailed(p, why, "the bar stays at its end");
-        if (!p.WaitFor([&] { return p.Box(bar).left == from; }, 900) || !p.JumpHere(0) ||
+        if (!p.WaitFor([&] { return p.Box(bar).left == from; }, 1500) || !p.JumpHere(0) ||
             !p.Until([&] { return p.Hanging(); }, 60))
             return RoadFailed(p, why, "the bar not caught for " + leg);
-        if (!p.WaitFor([&] { return p.Box(bar).left == to; }, 900) || !p.Tap(kDown) ||
+        if (!p.WaitFor([&] { return p.Box(bar).left == to; }, 1500) || !p.Tap(kDown) ||
             !p.WaitFor([&] { return OnFloor(p); }, 120))
             return RoadFailed(p, why, "not let down off the bar after " + leg);
         return true;

@@ -215,7 +215,8 @@ void PlayLevel3(Player& p) {
     EXPECT_EQ(platform->GetRect().left, l3::kShelf1.right);
     EXPECT_EQ(platform->GetRect().right, l3::kShelf2.left);
 
-    // Over the platform to part 3 and off the far end, down onto the floor lever.
+    // Over the platform to part 3 and the lever at the shelf's end, which
+    // shows the step, and off the end down to the floor.
     auto* step = ActorAt<CTimedBlock>(game, 2, 8);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->IsHidden(), 1);
@@ -255,15 +256,17 @@ void PlayLevel3(Player& p) {
 
     // The bar: caught from below at the left end, ridden over the pit,
     // let go at the right end; part 6 beyond; and back again.
+    // Caught as it comes in to rest at that end, not as it leaves.
     auto hangOn = [&](int end) {
-        ASSERT_TRUE(StepUntil(h, 900, [&] { return bar->IsPausing() && bar->GetRect().left == end; }));
+        ASSERT_TRUE(StepUntil(h, 1500, [&] { return bar->GetRect().left != end; }));
+        ASSERT_TRUE(StepUntil(h, 1500, [&] { return bar->IsPausing() && bar->GetRect().left == end; }));
         h.PressKey(kJump);
         h.Step();
         h.ReleaseKey(kJump);
         ASSERT_TRUE(StepUntil(h, 60, [&] { return StateOfHero(h) == HeroHanging; })) << Where(h);
     };
     auto letGoAt = [&](int end) {
-        ASSERT_TRUE(StepUntil(h, 900, [&] { return bar->GetRect().left == end; })) << Where(h);
+        ASSERT_TRUE(StepUntil(h, 1500, [&] { return bar->GetRect().left == end; })) << Where(h);
         h.Step();
         EXPECT_EQ(StateOfHero(h), HeroHanging);
         EXPECT_EQ(HeroBox(h).top, l3::kBar.bottom);

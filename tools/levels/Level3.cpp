@@ -31,14 +31,14 @@
 // covers the pit (part 1 beyond it, then a save point); the lift rides up
 // from the floor to the ledge of part 2 and the coded door, behind which the
 // pad leads to the hall.
-// Room 2, the hall: the pad to the workshop, the cabinet the lamp lights up,
-// the ladder to the frame where the picture is put together (the set-up's
-// puzzle, actor 34), the save point and the door the picture opens (actor
-// 32) before the exit.
+// Room 2, the hall: the save point, the pads back to the yard and to the
+// workshop, the cabinet the lamp lights up, the ladder to the frame where the
+// picture is put together (the set-up's puzzle, actor 34) and the door the
+// picture opens (actor 32) before the exit.
 // Room 3, the workshop: the springboard up to the first shelf (part 5), the
-// lever there slides the platform over to the second (part 3), the floor
-// lever shows the step up to the third (part 4), the bar carries the hero
-// over the pit to part 6 and back.
+// lever there slides the platform over to the second (part 3), the lever at
+// the second's end shows the step up to the third (part 4), the bar carries
+// the hero over the pit to part 6 and back.
 namespace gen {
 namespace level3 {
 
@@ -78,12 +78,18 @@ std::unique_ptr<T> Mover(std::unique_ptr<T> actor, int16_t axis, int16_t directi
     return actor;
 }
 
-// A part lying on a floor or shelf whose top is `top`: its picture at a
-// third of its size, so each reads as a piece of the same picture.
+// A part lying on a floor or shelf whose top is `top`, its drawing's left
+// edge at `left`: its picture at a third of its size, so each reads as a
+// piece of the same picture. An item's picture is fitted into its box as if
+// the box were square, so the box is a square placed to put the drawing there.
 std::unique_ptr<CPickupItem> Part(int part, int left, int top) {
     const std::string name = CAssemblyPuzzle::PartItemName(part);
+    const RECT whole = AssemblyPartRect(part);
     const SIZE size = PartSize(part);
-    return MakeItem(name, "A piece of a picture.", R(left, top - 2 - size.cy, left + size.cx, top - 2),
+    const int side = std::max(size.cx, size.cy);
+    const RECT drawn = CPickupItem::FitRect(R(0, 0, side, side), whole.right - whole.left, whole.bottom - whole.top);
+    const int boxLeft = left - drawn.left, boxTop = top - 2 - drawn.bottom;
+    return MakeItem(name, "A piece of a picture.", R(boxLeft, boxTop, boxLeft + side, boxTop + side),
                     PuzzlePieceName(name));
 }
 
@@ -123,6 +129,7 @@ LevelRoom Yard() {
     point->SetMenuIndex(kSaveMenu);
     a.Add(std::move(point));
     a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14
+    a.Add(MakeDestination(kYardReturnLeft, kArrivalTop));                                                  // 15: from the hall
     return a;
 }
 
@@ -148,7 +155,9 @@ LevelRoom Hall() {
     b.Add(MakeRope(R(395, 300, 401, kFloorTop - 1)));                                        // 8
     b.Add(MakeItem("Cake", "A piece of cake.", R(385, 300, 401, 316), "lv_cake.png"));      // 9: atop the rope
     b.Add(At(std::make_unique<CRopeVariant>(), CAssemblyPuzzle::kPuzzleRect, kFramePicture));  // 10
-    // 11..31: vines hanging from the beam.
+    // 11: back to the yard, so nothing left there is lost for good.
+    b.Add(MakeTeleporter(PadAt(kYardPadLeft), 1, kYardReturn));
+    // 12..31: vines hanging from the beam.
     for (int i = 0; b.actors.size() < kAssemblyDoorNumber - 1; ++i) {
         const int left = 24 + 26 * i;
         b.Add(MakeVine(R(left, 55, left + 6, 80 + (i * 37) % 60), 0));
@@ -175,7 +184,7 @@ LevelRoom Workshop() {
                 static_cast<int16_t>(kShelf2.left)));
     c.Add(Part(4, kShelf1.right - 24, kShelf1.top));                                          // 6
     c.Add(Part(2, kShelf2.left + 25, kShelf2.top));                                           // 7
-    auto floorLever = FloorLever(kStepLeverLeft, 3, 9);                                       // 8
+    auto floorLever = FloorLever(kStepLeverLeft, 3, 9, kShelf2.top);                          // 8
     c.Add(std::move(floorLever));
     auto step = At(std::make_unique<CTimedBlock>(), kStep, kStepPicture);                     // 9
     step->SetHidden(1);
@@ -208,6 +217,18 @@ LevelDesign BuildLevel3() {
     level.rooms.push_back(Yard());
     level.rooms.push_back(Hall());
     level.rooms.push_back(Workshop());
+
+    // The road: up onto the shelf from where the crate under it leaves him,
+    // and from the springboard's foot onto the first shelf; the lift boarded
+    // at the floor, waited for beside it; the platform walked onto from the
+    // first shelf once it has slid. (The two jumps by the timed step need it
+    // shown, so they are not listed.)
+    level.road.jumps.push_back(RoadJump{1, kShelf.left - 18, kHeroOnFloorY, 1, kShelf.left - 17, kShelf.right,
+                                        kShelf.top - 31, "the shelf"});
+    level.road.jumps.push_back(RoadJump{3, kSpringboard.left - 18, kHeroOnFloorY, 1, kShelf1.left - 17,
+                                        kShelf1.right, kShelf1.top - 31, "the springboard up to the first shelf"});
+    level.road.movers.push_back(RoadMover{{1, kYardLift}, true, kFloorTop, {POINT{kLiftWaitLeft, kHeroOnFloorY}}});
+    level.road.movers.push_back(RoadMover{{3, kWorkshopPlatform}, false, kShelf1.top, {}});
     return level;
 }
 

@@ -50,10 +50,14 @@ inline constexpr int kYardPit = 5;
 inline constexpr int kYardClue = 7;
 inline constexpr int kYardLift = 9;
 inline constexpr int kYardSave = 13;
+inline constexpr int kYardReturn = 15;  // where the pad from the hall puts him
+inline constexpr int kYardReturnLeft = 150;
 // The coded door the level's set-up adds after the yard's own actors.
-inline constexpr int kYardCodedDoor = 15;
+inline constexpr int kYardCodedDoor = 16;
 
 // The hall.
+// The pad back to the yard stands left of the arrival from it.
+inline constexpr int kYardPadLeft = 17;
 // The save point stands by the arrival, before the way to the workshop.
 inline constexpr RECT kSavePointRect{150, 398, 184, 437};
 inline constexpr int kWorkshopPadLeft = 220;
@@ -67,7 +71,8 @@ inline constexpr int kExitPadLeft = 586;
 inline constexpr std::size_t kAssemblyDoorNumber = 32;
 
 // The workshop: the springboard up to the first shelf, the platform sliding
-// from it to the second, the floor lever and the step up to the third, the
+// from it to the second, the lever at the second's end that brings the step
+// up to the third (where he comes down off the second, held on or not), the
 // bar over the pit.
 // The springboard's box is lower than its 25-pixel picture, so a jump from
 // its foot comes down wholly on it.
@@ -76,13 +81,16 @@ inline constexpr int kSpringHeight = 90;
 inline constexpr RECT kShelf1{170, 372, 235, 382};
 inline constexpr RECT kShelf2{300, 372, 365, 382};
 inline constexpr RECT kShelf3{425, 380, 470, 390};
-inline constexpr int kStepLeverLeft = 370;
+inline constexpr int kStepLeverLeft = 352;
 inline constexpr RECT kStep{400, 408, 440, 437};
-inline constexpr int kBarPitLeft = 520;
+// Well clear of the third shelf: walking off it he lands with room to stop.
+inline constexpr int kBarPitLeft = 540;
 // Out of reach from the third shelf, caught from the floor beside the pit.
-inline constexpr RECT kBar{495, 370, 535, 378};
-inline constexpr int kBarRangeEnd = 615;
+inline constexpr RECT kBar{500, 370, 540, 378};
+// At its far end he drops beyond the pit.
+inline constexpr int kBarRangeEnd = 630;
 inline constexpr int kBackPadLeft = 150;
+inline constexpr int kWorkshopPlatform = 5;  // its actor
 
 // Pictures of the level's own objects.
 inline constexpr const char* kCratePicture = "l3_crate.png";

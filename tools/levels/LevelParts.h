@@ -35,9 +35,9 @@ inline RECT OnLedge(int left) { return R(left, 360, left + 22, 379); }
 // steps off sideways onto it.
 void LadderToLedge(LevelRoom& room, int ladderLeft, int ledgeRight);
 
-// A lever on the floor that the hero presses by walking over it; it fires
-// its link (1-based room and actor) once.
-std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor);
+// A lever on the floor (or on a ledge whose top is `top`) that the hero
+// presses by walking over it; it fires its link (1-based room and actor) once.
+std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor, int top = kFloorTop);
 
 // "level<n>_room<r>.png"
 std::string Background(int level, int room);

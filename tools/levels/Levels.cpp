@@ -21,10 +21,10 @@ void LadderToLedge(LevelRoom& room, int ladderLeft, int ledgeRight) {
     room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderRight, kFloorTop - 1)));
 }
 
-std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor) {
+std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor, int top) {
     auto lever = std::make_unique<CLever>();
-    lever->SetRect(left, kFloorTop - 18, left + 10, kFloorTop);
-    lever->SetPosition(static_cast<float>(left), static_cast<float>(kFloorTop - 18));
+    lever->SetRect(left, top - 18, left + 10, top);
+    lever->SetPosition(static_cast<float>(left), static_cast<float>(top - 18));
     lever->SetImageName(kLeverPicture);
     lever->AddLink(linkRoom, linkActor);
     return lever;
