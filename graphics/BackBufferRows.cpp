@@ -5,7 +5,25 @@
 namespace {
 // Copies no row holds any more are dropped once there are this many.
 constexpr size_t kMaxCopies = 64;
+// Where a frame's hash of a row starts; never 0, which means unknown.
+constexpr uint64_t kFrameStart = 0x9E3779B97F4A7C15ull;
 }  // namespace
+
+uint64_t CBackBufferRows::Mix(uint64_t h, uint64_t v) {
+    uint64_t z = h ^ (v + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return (z ^ (z >> 31)) | 1;
+}
+
+uint64_t CBackBufferRows::HashOf(const Copy& c) {
+    uint64_t h = Mix(c.source, c.sourceWrites);
+    for (const RECT& r : {c.from, c.to}) {
+        h = Mix(h, (static_cast<uint64_t>(static_cast<uint32_t>(r.left)) << 32) | static_cast<uint32_t>(r.top));
+        h = Mix(h, (static_cast<uint64_t>(static_cast<uint32_t>(r.right)) << 32) | static_cast<uint32_t>(r.bottom));
+    }
+    return h;
+}
 
 void CBackBufferRows::Before(const plat::Surface16& back) {
     if (back.Serial() != serial || back.Height() != height) {
@@ -18,8 +36,11 @@ void CBackBufferRows::Before(const plat::Surface16& back) {
 }
 
 void CBackBufferRows::Forget() {
-    held.assign(static_cast<size_t>(std::max(height, 0)), -1);
-    changed.assign(held.size(), 1);
+    rows.assign(static_cast<size_t>(std::max(height, 0)), Row{});
+    for (Row& row : rows) {
+        row.drawn = kFrameStart;
+        row.changed = true;
+    }
     copies.clear();
 }
 
@@ -29,14 +50,14 @@ int CBackBufferRows::Index(const Copy& copy) {
     if (copies.size() >= kMaxCopies) {
         std::vector<int> moved(copies.size(), -1);
         std::vector<Copy> kept;
-        for (int& index : held) {
-            if (index < 0) continue;
-            int& to = moved[static_cast<size_t>(index)];
+        for (Row& row : rows) {
+            if (row.holder < 0) continue;
+            int& to = moved[static_cast<size_t>(row.holder)];
             if (to < 0) {
                 to = static_cast<int>(kept.size());
-                kept.push_back(copies[static_cast<size_t>(index)]);
+                kept.push_back(copies[static_cast<size_t>(row.holder)]);
             }
-            index = to;
+            row.holder = to;
         }
         copies = std::move(kept);
     }
@@ -44,40 +65,60 @@ int CBackBufferRows::Index(const Copy& copy) {
     return static_cast<int>(copies.size()) - 1;
 }
 
-const std::vector<plat::RowBand>& CBackBufferRows::Cover(const Copy& copy, int top, int bottom) {
-    bands.clear();
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height);
-    if (top >= bottom) return bands;
+const std::vector<RECT>& CBackBufferRows::Cover(const Copy& copy, const RECT& visible) {
+    parts.clear();
+    const int top = std::max<int>(visible.top, 0), bottom = std::min<int>(visible.bottom, height);
+    if (top >= bottom || visible.left >= visible.right) return parts;
     const int index = Index(copy);
+    const uint64_t what = HashOf(copy);
     for (int y = top; y < bottom; ++y) {
-        int& row = held[static_cast<size_t>(y)];
-        if (row == index) continue;
-        row = index;
-        changed[static_cast<size_t>(y)] = 1;
-        if (!bands.empty() && bands.back().bottom == y)
-            bands.back().bottom = y + 1;
+        Row& row = rows[static_cast<size_t>(y)];
+        row.drawn = Mix(row.drawn, what);
+        int left = visible.left, right = visible.right;
+        if (row.holder == index) {
+            // Only what was drawn over it since.
+            left = std::max(left, row.dirtyLeft);
+            right = std::min(right, row.dirtyRight);
+            row.dirtyLeft = row.dirtyRight = 0;
+            if (left >= right) continue;
+        } else if (row.holder < 0 || (visible.left <= row.holderLeft && row.holderRight <= visible.right)) {
+            row.holder = index;
+            row.holderLeft = visible.left;
+            row.holderRight = visible.right;
+            row.dirtyLeft = row.dirtyRight = 0;
+        } else {
+            // Over part of the row's copy: drawn over that copy, which stays.
+            Widen(row, left, right);
+        }
+        row.changed = true;
+        if (!parts.empty() && parts.back().bottom == y && parts.back().left == left && parts.back().right == right)
+            parts.back().bottom = y + 1;
         else
-            bands.push_back(plat::RowBand{y, y + 1});
+            parts.push_back(RECT{left, y, right, y + 1});
     }
-    return bands;
+    return parts;
 }
 
-void CBackBufferRows::Touch(int top, int bottom) {
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height);
+void CBackBufferRows::Touch(const RECT& visible, uint64_t what) {
+    const int top = std::max<int>(visible.top, 0), bottom = std::min<int>(visible.bottom, height);
+    if (visible.left >= visible.right) return;
     for (int y = top; y < bottom; ++y) {
-        held[static_cast<size_t>(y)] = -1;
-        changed[static_cast<size_t>(y)] = 1;
+        Row& row = rows[static_cast<size_t>(y)];
+        row.drawn = Mix(row.drawn, what);
+        row.changed = true;
+        if (row.holder >= 0) Widen(row, visible.left, visible.right);
     }
 }
 
 const std::vector<plat::RowBand>& CBackBufferRows::TakeChanged() {
     bands.clear();
     for (int y = 0; y < height; ++y) {
-        uint8_t& row = changed[static_cast<size_t>(y)];
-        if (!row) continue;
-        row = 0;
+        Row& row = rows[static_cast<size_t>(y)];
+        const bool send = row.changed && row.drawn != row.shown;
+        row.shown = row.drawn;
+        row.drawn = kFrameStart;
+        row.changed = false;
+        if (!send) continue;
         if (!bands.empty() && bands.back().bottom == y)
             bands.back().bottom = y + 1;
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -7,11 +8,16 @@
 #include "platform/Surface16.h"
 #include "platform/Types.h"
 
-// What the engine knows of each row of the back buffer: which opaque copy
-// (or fill) it still holds exactly as drawn, so drawing that copy there again
-// can leave the row alone; and whether it changed since the last present, so
-// the present can leave the other rows alone. A frame redraws its room every
-// time, while mostly a few sprites moved on it.
+// What the engine knows of each row of the back buffer, so that a frame
+// which redraws its room every time, while a few sprites moved on it, costs
+// what moved:
+// - the opaque copy (or fill) the row holds, and the columns drawn over it
+//   since: drawing that copy there again restores only those columns;
+// - what was drawn on the row since the last present, as a hash of every
+//   draw in order: a row drawn exactly as it was the frame before shows
+//   what it showed (each draw sets a pixel or leaves it, so the last draw
+//   that sets a pixel decides it, however often the same draws repeat), and
+//   the present is not told of it.
 //
 // It knows only what it is told: a write to the back buffer it was not told
 // of (through the surface itself) makes it forget everything.
@@ -35,24 +41,41 @@ public:
     void Before(const plat::Surface16& back);
     // After drawing into back: nothing was written that it was not told of.
     void After(const plat::Surface16& back) { seenWrites = back.Writes(); }
-    // copy is about to draw on rows [top, bottom): the bands of them that do
-    // not hold it already, for it to draw. Then all of them hold it.
-    const std::vector<plat::RowBand>& Cover(const Copy& copy, int top, int bottom);
-    // Something else was drawn on rows [top, bottom) (clipped to the buffer).
-    void Touch(int top, int bottom);
-    // The rows changed since the last call, top to bottom; then none.
+    // copy is about to draw on visible (inside the back buffer): the parts
+    // of visible it must draw, top to bottom.
+    const std::vector<RECT>& Cover(const Copy& copy, const RECT& visible);
+    // Something else is drawn on visible; what decides its pixels is what.
+    void Touch(const RECT& visible, uint64_t what);
+    // The rows that may show something else than at the last call, top to
+    // bottom; then the frame starts anew.
     const std::vector<plat::RowBand>& TakeChanged();
     // Nothing known: no row holds a copy, every row changed.
     void Forget();
 
+    // What decides a copy's pixels, as a hash.
+    static uint64_t HashOf(const Copy& copy);
+    static uint64_t Mix(uint64_t h, uint64_t v);
+
 private:
+    struct Row {
+        int holder = -1;  // an index in copies, or -1
+        int holderLeft = 0, holderRight = 0;
+        int dirtyLeft = 0, dirtyRight = 0;  // drawn over since, within the holder's columns
+        uint64_t drawn = 0;                 // this frame's draws
+        uint64_t shown = 0;                 // the last frame's (0: unknown)
+        bool changed = false;
+    };
     int Index(const Copy& copy);
+    static void Widen(Row& row, int left, int right) {
+        row.dirtyLeft = row.dirtyLeft < row.dirtyRight ? std::min(row.dirtyLeft, left) : left;
+        row.dirtyRight = std::max(row.dirtyRight, right);
+    }
 
     uint64_t serial = 0;  // the back buffer's
     uint64_t seenWrites = 0;
     int height = 0;
-    std::vector<int> held;  // per row: an index in copies, or -1
-    std::vector<uint8_t> changed;
+    std::vector<Row> rows;
     std::vector<Copy> copies;
+    std::vector<RECT> parts;
     std::vector<plat::RowBand> bands;
 };

@@ -77,10 +77,7 @@ int CGraphicsEngine::PaceFrame() {
 void CGraphicsEngine::FillBackBuffer(uint16_t value) {
     rows.Before(*backBuffer);
     const CBackBufferRows::Copy fill{0, value, RECT{}, backBuffer->Bounds()};
-    for (const plat::RowBand& band : rows.Cover(fill, 0, backBuffer->Height())) {
-        const RECT part{0, band.top, backBuffer->Width(), band.bottom};
-        backBuffer->Fill(&part, value);
-    }
+    for (const RECT& part : rows.Cover(fill, backBuffer->Bounds())) backBuffer->Fill(&part, value);
     rows.After(*backBuffer);
 }
 
@@ -114,16 +111,25 @@ void CGraphicsEngine::ShowError(const char* text) const {
 }
 
 void CGraphicsEngine::BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src,
-                                int keyed) {
+                                int keyed, const RECT* clip) {
     if (record.GetSurface() == nullptr) return;
     // Nothing drawn (a bad rectangle, or all of it off screen) is no failure.
-    if (keyed && record.IsKeyed()) {
-        uint16_t key = 0;
-        const plat::Surface16* source = record.KeyedSource(&key);
-        plat::Blt(target, dst, *source, src, &key);
-    } else {
-        plat::Blt(target, dst, *record.GetSurface(), src, nullptr);
+    uint16_t key = 0;
+    const bool withKey = keyed && record.IsKeyed();
+    const plat::Surface16& source = withKey ? *record.KeyedSource(&key) : *record.GetSurface();
+    const uint16_t* const k = withKey ? &key : nullptr;
+    RECT visible;
+    if (!plat::BltTarget(target, dst, source, src, &visible)) return;
+    const RECT s = src ? *src : source.Bounds();
+    const RECT d = dst ? *dst : target.Bounds();
+    const int64_t w = static_cast<int64_t>(d.right) - d.left, h = static_cast<int64_t>(d.bottom) - d.top;
+    if ((w != s.right - s.left || h != s.bottom - s.top) && w <= plat::kMaxPictureSide && h <= plat::kMaxPictureSide) {
+        if (const plat::Surface16* copy = record.Stretched(source, s, static_cast<int>(w), static_cast<int>(h))) {
+            plat::Blt(target, &d, *copy, nullptr, k, clip);
+            return;
+        }
     }
+    plat::Blt(target, &d, source, &s, k, clip);
 }
 
 void CGraphicsEngine::DrawOnBackBuffer(CImageSurface& record, const RECT* src, const RECT* dst, int keyed) {
@@ -131,16 +137,17 @@ void CGraphicsEngine::DrawOnBackBuffer(CImageSurface& record, const RECT* src, c
     RECT visible;
     if (surface == nullptr || !plat::BltTarget(*backBuffer, dst, *surface, src, &visible)) return;
     rows.Before(*backBuffer);
+    const CBackBufferRows::Copy copy{surface->Serial(), surface->Writes(), src ? *src : surface->Bounds(),
+                                     dst ? *dst : backBuffer->Bounds()};
     if (keyed && record.IsKeyed()) {
+        uint16_t key = 0;
+        const plat::Surface16* source = record.KeyedSource(&key);
         BlitImage(*backBuffer, dst, record, src, keyed);
-        rows.Touch(visible.top, visible.bottom);
+        // What the keyed copy drew: a range key's copy is made anew each time.
+        const uint64_t what = CBackBufferRows::Mix(CBackBufferRows::HashOf(copy), (uint64_t{key} << 1) | 1);
+        rows.Touch(visible, source == surface ? what : CBackBufferRows::Mix(what, source->Writes() ^ source->Serial()));
     } else {
-        const CBackBufferRows::Copy copy{surface->Serial(), surface->Writes(), src ? *src : surface->Bounds(),
-                                         dst ? *dst : backBuffer->Bounds()};
-        for (const plat::RowBand& band : rows.Cover(copy, visible.top, visible.bottom)) {
-            const RECT part{visible.left, band.top, visible.right, band.bottom};
-            plat::Blt(*backBuffer, dst, *surface, src, nullptr, &part);
-        }
+        for (const RECT& part : rows.Cover(copy, visible)) BlitImage(*backBuffer, dst, record, src, 0, &part);
     }
     rows.After(*backBuffer);
 }
@@ -171,7 +178,14 @@ int CGraphicsEngine::DrawTextOn(std::string_view text, int x, int y, int target,
     if (onBack) rows.Before(*surface);
     with->Draw(*surface, x, y, text, textColor);
     if (onBack) {
-        rows.Touch(y + with->InkTop(), y + with->InkBottom());
+        // The font by its address and what tells fonts apart besides.
+        uint64_t what = CBackBufferRows::Mix(reinterpret_cast<uintptr_t>(with), textColor);
+        what = CBackBufferRows::Mix(what, (static_cast<uint64_t>(with->LineHeight()) << 40) ^
+                                              (static_cast<uint64_t>(with->InkBottom() - with->InkTop()) << 20) ^
+                                              static_cast<uint64_t>(with->Extent(text).cx));
+        what = CBackBufferRows::Mix(what, (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y));
+        for (unsigned char c : text) what = CBackBufferRows::Mix(what, c);
+        rows.Touch(RECT{0, y + with->InkTop(), surface->Width(), y + with->InkBottom()}, what);
         rows.After(*surface);
     }
     return 1;

@@ -124,8 +124,10 @@ private:
     // Loads name into record through the cache; false leaves no trace in the table.
     bool LoadThroughCache(CImageSurface& record, const std::string& name, int angle, bool rotated);
     bool Decode(CImageSurface& record, const std::string& path, int angle, bool rotated);
-    // A keyed or plain copy of record into target.
-    static void BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src, int keyed);
+    // A keyed or plain copy of record into target (only its part inside
+    // clip, when given).
+    static void BlitImage(plat::Surface16& target, const RECT* dst, CImageSurface& record, const RECT* src, int keyed,
+                          const RECT* clip = nullptr);
     // BlitImage into the back buffer, skipping rows that already hold an
     // opaque copy's pixels.
     void DrawOnBackBuffer(CImageSurface& record, const RECT* src, const RECT* dst, int keyed);

@@ -101,6 +101,27 @@ int CImageSurface::SetColorKeyRange(COLORREF low, COLORREF high) {
     return 1;
 }
 
+const plat::Surface16* CImageSurface::Stretched(const plat::Surface16& source, const RECT& from, int w, int h) {
+    // Small pictures only (ropes, vines, sprites drawn larger): a large one
+    // costs as much to keep as to stretch.
+    constexpr int64_t kMaxPixels = 128 * 128;
+    constexpr size_t kMaxCopies = 48;
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxPixels) return nullptr;
+    for (auto it = stretched.begin(); it != stretched.end(); ++it) {
+        if (it->pixels->Width() != w || it->pixels->Height() != h || it->from.left != from.left ||
+            it->from.top != from.top || it->from.right != from.right || it->from.bottom != from.bottom)
+            continue;
+        if (it->serial == source.Serial() && it->writes == source.Writes()) return it->pixels.get();
+        stretched.erase(it);
+        break;
+    }
+    StretchedCopy copy{source.Serial(), source.Writes(), from, plat::Surface16::Create(w, h)};
+    if (!copy.pixels || !plat::Blt(*copy.pixels, nullptr, source, &from)) return nullptr;
+    if (stretched.size() >= kMaxCopies) stretched.erase(stretched.begin());
+    stretched.push_back(std::move(copy));
+    return stretched.back().pixels.get();
+}
+
 const plat::Surface16* CImageSurface::KeyedSource(uint16_t* key) {
     *key = colorKey;
     if (!surface || !keyRange) return surface.get();

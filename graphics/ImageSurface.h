@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Surface16.h"
 #include "platform/Types.h"
@@ -45,6 +46,11 @@ public:
     // leaves out there: the surface and its key, or, for a range, a copy made
     // now in which every keyed pixel holds the key.
     const plat::Surface16* KeyedSource(uint16_t* key);
+    // from of source (this image's surface or its KeyedSource) stretched to
+    // width x height as a blit stretches it, kept while source's pixels
+    // stay: a picture drawn at another size every frame is stretched once.
+    // Null when that size is not kept (too large) or cannot be had.
+    const plat::Surface16* Stretched(const plat::Surface16& source, const RECT& from, int width, int height);
     // The pixel value colour gets on this surface; for -1 the top-left pixel's value.
     uint32_t ConvertColor(COLORREF colour) const;
 
@@ -73,4 +79,11 @@ private:
     bool keyRange = false;
     uint16_t keyHigh = 0;  // with colorKey as the low end, for a range
     std::unique_ptr<plat::Surface16> keyedCopy;
+    struct StretchedCopy {
+        uint64_t serial = 0;  // of the source, and its writes then
+        uint64_t writes = 0;
+        RECT from{};
+        std::unique_ptr<plat::Surface16> pixels;
+    };
+    std::vector<StretchedCopy> stretched;  // the oldest first
 };

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "platform/SdlInput.h"
+#include "platform/SdlMessageBox.h"
 #include "platform/SdlX11Watch.h"
 
 namespace plat {
@@ -153,7 +154,7 @@ void SdlWindow::WaitEvent() {
 
 void SdlWindow::ShowMessageBox(const std::string& text, const std::string& caption) {
     WriteMessageBoxLine(text, caption);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), window) != 0)
+    if (!ShowSdlBox(text, caption, window, &g_stopSignal))
         std::fprintf(stderr, "No message box: %s\n", SDL_GetError());
 }
 
@@ -189,7 +190,7 @@ void SdlWindow::SetFullscreen(bool full) {
 
 void ShowSdlMessageBox(const std::string& text, const std::string& caption) {
     WriteMessageBoxLine(text, caption);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), nullptr);
+    ShowSdlBox(text, caption, nullptr, nullptr);
 }
 
 }  // namespace plat

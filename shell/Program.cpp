@@ -69,24 +69,26 @@ int CProgram::CreateMainWindow() {
 }
 
 int CProgram::Start() {
-    if (!CreateMainWindow()) return kStartFailed;
-
+    // A second copy in the same directory would share, and at its end
+    // delete, the first one's caches: it does not start. It says so before
+    // it has a window: a full-screen one would take the first copy's focus,
+    // which no window manager would give back.
     const std::string modulePath = platform.ModulePath();
+    const std::string::size_type slash = modulePath.rfind('/');
+    const std::string programDir = slash == std::string::npos ? std::string() : modulePath.substr(0, slash + 1);
+    bool otherCopy = false;
+    if (!modulePath.empty()) lock = plat::DirectoryLock::TryLock(programDir.empty() ? "." : programDir, &otherCopy);
+    if (lock == nullptr && otherCopy) return StartFailed("Mopsel is already running from this directory.");
+
+    if (!CreateMainWindow()) return kStartFailed;
     if (modulePath.empty()) {
         StartFailed("The program's own path cannot be found.");
         return -1;
     }
-    const std::string::size_type slash = modulePath.rfind('/');
-    game->SetProgramDir(slash == std::string::npos ? std::string() : modulePath.substr(0, slash + 1));
-
-    // A second copy in the same directory would share, and at its end
-    // delete, the first one's caches: it does not start.
-    bool otherCopy = false;
-    lock = plat::DirectoryLock::TryLock(game->programDir.empty() ? "." : game->programDir, &otherCopy);
-    if (lock == nullptr && otherCopy) return StartFailed("Mopsel is already running from this directory.");
+    game->SetProgramDir(programDir);
     // What a save or settings write cut short by a kill left beside its file;
     // with the directory ours, no running copy is writing it.
-    if (lock != nullptr) plat::RemoveStaleTemporaries(game->programDir.empty() ? "." : game->programDir);
+    if (lock != nullptr) plat::RemoveStaleTemporaries(programDir.empty() ? "." : programDir);
 
     if (!game->InitGraphics()) return StartFailed("Graphics Engine initialization failed.");
     if (!game->InitInput()) return StartFailed("Input Engine initialization failed.");

@@ -5,9 +5,6 @@
 #include "graphics/GraphicsEngine.h"
 #include "sound/SoundEngine.h"
 
-namespace {
-constexpr const char* kSpriteName = "mopsel.png";
-}
 
 const CHero::SoundFile CHero::kSounds[CHero::kSoundCount] = {
     {"m_move1.wav", &CHero::moveSound1},

@@ -40,6 +40,7 @@ public:
     using RandomSource = std::function<int()>;
 
     static constexpr int kSoundCount = 18;
+    static constexpr const char* kSpriteName = "mopsel.png";
 
     // Without a random source the falling voice always picks "m_ohno.wav".
     explicit CHero(RandomSource random = {});

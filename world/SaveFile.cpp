@@ -53,6 +53,11 @@ int Fail(const char* message) {
 
 int Damaged() { return Fail("The save file is damaged."); }
 
+// The hero's record names his own picture; no other of the game's.
+bool BarredForTheHero(const std::string& name) {
+    return IsSharedPictureName(name) && !plat::EqualsNoCase(name, CHero::kSpriteName);
+}
+
 // Gives back what a read actor took from the engines before it is dropped;
 // the check run took nothing.
 void DropActor(CGame& game, std::unique_ptr<CActor> actor, CGraphicsEngine* gfx) {
@@ -130,8 +135,8 @@ int ReadSave(CRecordFile& in, SaveContents& out, CGame& game, CGraphicsEngine* g
     if (!in.ReadU16(heroTag)) return 0;
     if (heroTag != TypeHero) return Damaged();
     out.hero->SetSoundEnabled(game.soundEnabled);
+    in.RefusePictures(BarredForTheHero);
     if (!out.hero->Serialize(in, 0, gfx, snd)) return 0;
-    // The hero's own picture is his; no other record may name the game's.
     in.RefusePictures(IsSharedPictureName);
     // Nothing downstream expects energy the play never gives.
     const float energy = out.hero->GetEnergy();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "platform/SdlPlatform.h"
 
 struct SDL_Window;
 
@@ -47,6 +50,16 @@ private:
     std::string name;
     std::string why;
     void* display = nullptr;  // the X11 Display
+};
+
+// The real platform with the program in a directory of the test's own.
+class DirPlatform : public plat::SdlPlatform {
+public:
+    explicit DirPlatform(std::string dir) : dir(std::move(dir)) {}
+    std::string ModulePath() override { return dir + "mopsel"; }
+
+private:
+    std::string dir;
 };
 
 }  // namespace xtest

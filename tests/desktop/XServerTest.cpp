@@ -34,15 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The real platform with the program in a directory of the test's own.
-class TestPlatform : public plat::SdlPlatform {
-public:
-    explicit TestPlatform(std::string dir) : dir(std::move(dir)) {}
-    std::string ModulePath() override { return dir + "mopsel"; }
-
-private:
-    std::string dir;
-};
+using TestPlatform = xtest::DirPlatform;
 
 class OnXServer : public testing::Test {
 protected:

@@ -91,7 +91,7 @@ bool Room1(HumanPlayer& p, std::string* why) {
     if (!p.ClimbAllTheWay(kUp) || p.Hero().top != gen::kL5SpotCeiling.bottom + 1)
         return RoadFailed(p, why, "not up the ladder set up");
     // Onto the landing for cube 4, and a jump up to the top ledge.
-    if (!p.WalkTo(395) || !p.WaitFor([&] { return p.OnFeet(); }, 60) || SlotOf(p, "Puzzle Cube 4") < 0)
+    if (!p.WalkTo(gen::kL5LandingTakeOff) || !p.WaitFor([&] { return p.OnFeet(); }, 60) || SlotOf(p, "Puzzle Cube 4") < 0)
         return RoadFailed(p, why, "not on the landing with cube 4");
     if (!p.JumpHere(1) || p.Hero().bottom != gen::kL5Top.top - 1) return RoadFailed(p, why, "not up on the top ledge");
     // The chute's lever; the hole is then drawn full of gravel.
@@ -127,7 +127,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
         if (!p.WalkTo(lever - 3) || !p.WaitFor([&] { return Target(p, TypeLever); }, 30) || !p.ChooseAction(0))
             return RoadFailed(p, why, "a walkway lever not pulled");
     }
-    if (!p.WalkTo(gen::kL5Walkway.left + 10) || SlotOf(p, "Puzzle Cube 6") < 0)
+    if (!p.WalkTo(gen::kL5Cube6Left) || SlotOf(p, "Puzzle Cube 6") < 0)
         return RoadFailed(p, why, "cube 6 not taken");
     // Down both ladders to the gun, and fire.
     if (!p.WalkTo(OnLadder(gen::kL5WalkwayLadderLeft)) || !p.ClimbAllTheWay(kDown) ||

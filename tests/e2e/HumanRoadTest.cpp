@@ -18,9 +18,6 @@ namespace {
 
 using namespace e2e;
 
-// Levels still to be mended: their runs are printed, not held to the measure.
-const std::set<int> kHumanRoadExceptions = {2};
-
 constexpr int kDefaultSeeds = 8;
 constexpr float kMedianEnergyAtLeast = 40.0f;
 
@@ -101,7 +98,6 @@ TEST_P(HumanRoad, FinishesAtAPersonsPace) {
     for (const std::string& f : failures) std::printf("  level %d %s\n", level, f.c_str());
     std::fflush(stdout);
 
-    if (kHumanRoadExceptions.count(level) != 0) return;
     EXPECT_EQ(finished, static_cast<int>(seeds.size())) << "level " << level << " runs that did not finish";
     EXPECT_EQ(deaths, 0);
     EXPECT_GE(median, kMedianEnergyAtLeast);

@@ -12,6 +12,7 @@
 #include "objects/SlidingDoor.h"
 #include "objects/Teleporter.h"
 #include "support/ScratchDir.h"
+#include "tools/levels/Level2.h"
 #include "tools/levels/Level3.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelChecker.h"
@@ -322,6 +323,14 @@ TEST(LevelChecker, RefusesALevelTwoThatBreaksItsRules) {
         {"sign too wide for the text box", [](gen::LevelDesign& l) {
              static_cast<CUsableActor*>(l.rooms[0].actors[0].get())->SetText(std::string(120, 'W')); },
          "wider than the text box"},
+        {"a ladder ending under its ledge", [](gen::LevelDesign& l) {
+             CActor& ladder = *l.rooms[0].actors[gen::level2::kFireLadderActor - 1];
+             const RECT r = ladder.GetRect();
+             ladder.SetRect(r.left, r.top + 5, r.right, r.bottom); }, "does not reach up level with a ledge"},
+        {"the toolbox on the floor", [](gen::LevelDesign& l) {
+             CActor& box = *l.rooms[0].actors[gen::level2::kToolboxActor - 1];
+             const RECT r = box.GetRect();
+             box.SetRect(r.left, gen::kFloorTop - 26, r.right, gen::kFloorTop - 1); }, "stands drawn inside \"l2_toolbox.png\""},
     };
     ASSERT_TRUE(gen::CheckLevel(gen::BuildLevel(2), GameCatalogue()).empty());
     for (const Case& c : cases) {

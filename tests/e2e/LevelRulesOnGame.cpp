@@ -44,8 +44,10 @@ private:
     void Jumps(std::vector<std::string>& problems) {
         constexpr int kMargin = 12;
         for (const gen::RoadJump& j : level_.road.jumps) {
+            int tried = 0;
             for (int d = -kMargin; d <= kMargin; ++d) {
                 if (!StandAt(j.room, j.takeOffX + d, j.heroY)) continue;
+                ++tried;
                 const float energy = game_.hero->GetEnergy();
                 const int key = j.direction > 0 ? kRight : kLeft;
                 h_.PressKey(key);
@@ -63,6 +65,9 @@ private:
                                        " comes down at " + At(b.left, b.top) + " with energy " +
                                        std::to_string(static_cast<int>(game_.hero->GetEnergy())));
             }
+            if (tried == 0)
+                problems.push_back("jump margin: he cannot stand anywhere near the take-off " + At(j.takeOffX, j.heroY) +
+                                   " for " + j.what);
         }
     }
 

@@ -9,6 +9,7 @@
 #include "actors/UsableActor.h"
 #include "objects/HazardActor.h"
 #include "objects/MovingHazard.h"
+#include "objects/PickupItem.h"
 #include "objects/Shuttle.h"
 #include "objects/Teleporter.h"
 #include "tools/levels/LevelParts.h"
@@ -52,17 +53,31 @@ bool Mentions(const std::vector<std::string>& lines, const std::string& what) {
 }
 
 // Room 2 of level 1 gets a block riding sideways above the ledge, from 250 to
-// 450; the road lists it, boarded from a floor at boardTop, waited for at wait.
-void AddBlock(gen::LevelDesign& l, int boardTop, POINT wait) {
+// 450, or one going down from there to the floor; the road lists it, boarded
+// from a floor at boardTop, waited for at wait.
+void AddBlock(gen::LevelDesign& l, int boardTop, POINT wait, bool down = false) {
     auto block = std::make_unique<CMovingBlock>();
     block->SetRect(250, 300, 290, 310);
     block->SetPosition(250.0f, 300.0f);
     block->SetImageName("l3_lift.png");
-    block->SetMoveAxis(AxisHorizontal);
-    block->SetMoveRange(250, 450);
+    block->SetMoveAxis(down ? AxisVertical : AxisHorizontal);
+    block->SetMoveRange(down ? 300 : 250, down ? gen::kFloorTop : 450);
     block->SetDirection(1);
     const int n = l.rooms[1].Add(std::move(block));
     if (boardTop > 0) l.road.movers.push_back(gen::RoadMover{{2, n}, false, boardTop, {wait}});
+}
+
+// Room 1's door before the pad opens by a post that takes a key lying hidden
+// in room 1; a lever there brings the key out, or nothing does.
+void DoorWaitsForKey(gen::LevelDesign& l, bool leverBringsItOut) {
+    auto post = gen::MakeSign(gen::R(100, 397, 135, 437), 2, "A post with a keyhole.");
+    post->AddRequiredItem("Key");
+    post->AddLink(1, 12);
+    l.rooms[0].Add(std::move(post));
+    auto key = gen::MakeItem("Key", "A key.", gen::OnFloor(560), "lv_milk.png");
+    key->SetHidden(1);
+    const int keyNumber = l.rooms[0].Add(std::move(key));
+    if (leverBringsItOut) l.rooms[0].Add(gen::FloorLever(420, 1, keyNumber));
 }
 
 // Each rule refuses level 1 spoilt in one point, on the data or on the game.
@@ -76,6 +91,10 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
         {"the pad back from room 2 leads nowhere back", gen::LevelRule::NoSoftLock,
          [](gen::LevelDesign& l) { l.rooms[1].actors[1] = gen::MakeTeleporter(gen::R(18, 398, 58, 437), 2, 1); },
          "out of reach for good"},
+        {"the door before room 1's pad waits for a key nothing brings out", gen::LevelRule::NoSoftLock,
+         [](gen::LevelDesign& l) { DoorWaitsForKey(l, false); }, "in room 1 with nothing done, room 2 actor"},
+        {"the door before room 1's pad waits for a key a lever brings out", gen::LevelRule::NoSoftLock,
+         [](gen::LevelDesign& l) { DoorWaitsForKey(l, true); }, nullptr},
         {"thorns in room 2 in place of its save point", gen::LevelRule::SaveBeforeHardStretch,
          [](gen::LevelDesign& l) {
              auto thorns = std::make_unique<CHazardActor>();
@@ -83,11 +102,12 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
              l.rooms[1].actors[6] = std::move(thorns);
          },
          "no save point stands in it or in room 1"},
-        {"a weight that hurts 3 px left of its drawing", gen::LevelRule::HazardWhereDrawn,
+        // The old man's picture leaves its left 6 of 34 columns bare.
+        {"a weight that hurts 4 px left of its drawing", gen::LevelRule::HazardWhereDrawn,
          [](gen::LevelDesign& l) {
              auto weight = std::make_unique<CMovingHazard>();
              weight->SetRect(440, 300, 464, 324);
-             weight->SetImageName("l2_weight.png");
+             weight->SetImageName("l2_oldman.png");
              l.rooms[1].Add(std::move(weight));
          },
          "but is drawn only at"},
@@ -101,6 +121,17 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
          "past its panel"},
         {"a painted text too long for its box", gen::LevelRule::TextInBox,
          [](gen::LevelDesign& l) { l.rooms[0].texts[0].text = "6 levers = the door opens"; }, "runs out of its box"},
+        {"an item named past the banner's width", gen::LevelRule::TextInBox,
+         [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[1].actors[3].get())->SetName("A bottle of the creamiest milk in all the green land far away");
+         },
+         "the banner cannot hold"},
+        {"an item described past the inventory's line", gen::LevelRule::TextInBox,
+         [](gen::LevelDesign& l) {
+             CPickupItem::FromActor(l.rooms[1].actors[3].get())
+                 ->SetDescription("A bottle of milk, cold and fresh from the farm down in the valley below.");
+         },
+         "the inventory's line cannot hold"},
         {"a block the road does not list", gen::LevelRule::MoversCarry,
          [](gen::LevelDesign& l) { AddBlock(l, 0, {}); }, "does not say where he boards it"},
         {"a block boarded from the ledge far below it", gen::LevelRule::MoversCarry,
@@ -111,10 +142,15 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
              l.rooms[1].Add(gen::FloorLever(420, 2, static_cast<int>(l.rooms[1].actors.size())));
          },
          "it does not reach the far end"},
+        {"a lift that comes down on the waiting hero", gen::LevelRule::MoversCarry,
+         [](gen::LevelDesign& l) { AddBlock(l, 300, POINT{260, gen::kHeroOnFloorY}, true); }, "it turns back at"},
         {"a block that comes and goes as it should", gen::LevelRule::MoversCarry,
          [](gen::LevelDesign& l) { AddBlock(l, 300, POINT{300, gen::kHeroOnFloorY}); }, nullptr},
         {"the crate jumped from too far back", gen::LevelRule::JumpMargin,
          [](gen::LevelDesign& l) { l.road.jumps[0].takeOffX = 330; }, "the jump over the crate from"},
+        {"a take-off inside the crate", gen::LevelRule::JumpMargin,
+         [](gen::LevelDesign& l) { l.road.jumps[0].takeOffX = 412; l.road.jumps[0].heroY = 300; },
+         "he cannot stand anywhere near the take-off"},
         {"a crate too tall to jump onto", gen::LevelRule::JumpMargin,
          [](gen::LevelDesign& l) {
              l.rooms[0].actors[2]->SetRect(395, 370, 435, gen::kFloorTop - 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
+#include "actors/ActorTypes.h"
 #include "actors/RecordFile.h"
 #include "platform/Files.h"
 #include "support/ScratchDir.h"
@@ -25,6 +26,22 @@ using namespace e2e;
 class ObjectDrawing : public RunningGame {
 protected:
 
+    // The generated picture of that name, its top-left 4 x 4 corner red,
+    // into the cache, where the next load takes it from.
+    void CacheWithRedCorner(const std::string& name) {
+        const gen::PictureEntry* entry = GameCatalogue().FindPicture(name);
+        ASSERT_NE(entry, nullptr) << name;
+        gen::Canvas canvas = gen::RenderPicture(*entry);
+        canvas.FillRect(0, 0, std::min(4, entry->width), std::min(4, entry->height), gen::Rgb(255, 0, 0));
+        const plat::Picture picture = canvas.ToPicture();
+        std::vector<uint8_t> bytes;
+        switch (gen::FormatOf(name)) {
+            case gen::PictureFormat::Png: ASSERT_TRUE(plat::EncodePng(picture, bytes)); break;
+            case gen::PictureFormat::Jpeg: ASSERT_TRUE(plat::EncodeJpeg(picture, bytes, 95)); break;
+            case gen::PictureFormat::Bmp: ASSERT_TRUE(plat::EncodeBmp(picture, bytes)); break;
+        }
+        ASSERT_TRUE(plat::SaveBytes(h.Dir() + "cache1/" + name, bytes));
+    }
     uint16_t Shown(int x, int y) {
         game->graphics->Present();
         return h.RawPixel(x, y);
@@ -138,18 +155,7 @@ TEST_F(ObjectDrawing, EachClassKeysItsPictureWhiteOrByItsTopLeftPixel) {
                     names.push_back(image->GetName());
         game->ReleaseLevel();
         for (const std::string& name : names) {
-            const gen::PictureEntry* entry = GameCatalogue().FindPicture(name);
-            ASSERT_NE(entry, nullptr) << name;
-            gen::Canvas canvas = gen::RenderPicture(*entry);
-            canvas.FillRect(0, 0, std::min(4, entry->width), std::min(4, entry->height), gen::Rgb(255, 0, 0));
-            const plat::Picture picture = canvas.ToPicture();
-            std::vector<uint8_t> bytes;
-            switch (gen::FormatOf(name)) {
-                case gen::PictureFormat::Png: ASSERT_TRUE(plat::EncodePng(picture, bytes)); break;
-                case gen::PictureFormat::Jpeg: ASSERT_TRUE(plat::EncodeJpeg(picture, bytes, 95)); break;
-                case gen::PictureFormat::Bmp: ASSERT_TRUE(plat::EncodeBmp(picture, bytes)); break;
-            }
-            ASSERT_TRUE(plat::SaveBytes(h.Dir() + "cache1/" + name, bytes));
+            ASSERT_NO_FATAL_FAILURE(CacheWithRedCorner(name));
         }
 
         ASSERT_EQ(game->LoadLevel(n, 0), 1);
@@ -183,6 +189,151 @@ TEST_F(ObjectDrawing, EachClassKeysItsPictureWhiteOrByItsTopLeftPixel) {
             }
     }
     EXPECT_GT(checked, 20);
+}
+
+enum class Key { None, White, TopLeft };
+
+// The colour key each class gives the pictures it holds, by type and, where
+// one type stands for several classes or a class holds further pictures, by
+// the picture's name (empty: the actor's own picture).
+struct KeyRow {
+    int type;
+    const char* picture;
+    Key key;
+};
+constexpr KeyRow kKeys[] = {
+    {TypePickupItem, "", Key::TopLeft},
+    {TypeLadderZone, "", Key::None},
+    {TypeRope, "", Key::TopLeft},
+    {TypeMovingBlock, "", Key::TopLeft},
+    {TypeHangingBar, "", Key::White},
+    {TypeLever, "", Key::White},
+    {TypeSwingGate, "", Key::TopLeft},
+    {TypeTeleporter, "", Key::TopLeft},
+    {TypeTeleportDestination, "", Key::TopLeft},
+    {TypeTwoStateObject, "", Key::TopLeft},
+    {TypePit, "", Key::White},
+    {TypePit, "l5_specgravel.bmp", Key::TopLeft},
+    {TypeSlidingDoor, "", Key::TopLeft},
+    {TypeTriggerCounter, "", Key::TopLeft},
+    {TypeHazardActor, "", Key::TopLeft},
+    {TypeMovingHazard, "", Key::TopLeft},
+    {TypeMine, "", Key::TopLeft},
+    {TypeMine, "bigexp1s.bmp", Key::TopLeft},
+    {TypeCannon, "", Key::TopLeft},
+    {TypePiston, "", Key::TopLeft},
+    {TypeDripHazard, "", Key::TopLeft},
+    {TypeWall, "", Key::None},
+    {TypeRollingHazard, "", Key::TopLeft},
+    {TypeCrumblingPlatform, "", Key::White},
+    {TypeTimedBlock, "", Key::White},
+    {TypeUsableActor, "", Key::White},
+    {TypeSpringboard, "", Key::TopLeft},
+    {TypeBouncingHazard, "", Key::None},
+    {TypeRopeVariant, "", Key::None},
+    {TypeAnimatedHazard, "", Key::TopLeft},
+    {TypeSlidingPlatform, "", Key::TopLeft},
+    {TypeHangingHazard, "", Key::White},
+    {TypeCloseUpPuzzle, "door_keyL.png", Key::TopLeft},
+    {TypeCloseUpPuzzle, "l5_safe.png", Key::White},
+    {TypeFireActor, "", Key::TopLeft},
+    {TypeFireActor, "waterfall.jpg", Key::TopLeft},
+    {TypeBridge, "", Key::White},
+    {TypeDynamiteDoor, "", Key::White},
+    {TypeDynamiteDoor, "bigexp1s.bmp", Key::TopLeft},
+    {TypeGasCloud, "", Key::White},
+    {TypeSwitchCube, "", Key::TopLeft},
+    {TypeSwitchCube, "bigexp1s.bmp", Key::TopLeft},
+    {TypeSwitchCube, "bigpig.png", Key::TopLeft},
+    {TypeSwitchCube, "gun.png", Key::TopLeft},
+    {TypeLockedDoor, "", Key::White},
+    {TypeSinkingPlatform, "", Key::White},
+    {TypeLadderSpot, "", Key::White},
+    {TypeItemGiver, "", Key::TopLeft},
+    {TypePushableBlock, "", Key::White},
+    {TypeExamineObject, "", Key::White},
+    {TypeExamineObject, "l5_safecode_max.jpg", Key::TopLeft},
+    {TypePatrolCreature, "", Key::TopLeft},
+};
+
+// The row for an actor's own picture: by its name first, then the type's.
+const KeyRow* OwnKey(int type, const std::string& name) {
+    const KeyRow* general = nullptr;
+    for (const KeyRow& row : kKeys) {
+        if (row.type != type) continue;
+        if (plat::EqualsNoCase(name, row.picture)) return &row;
+        if (*row.picture == '\0') general = &row;
+    }
+    return type == TypeCloseUpPuzzle ? nullptr : general;
+}
+
+// Every picture the generator draws keyed has a white top-left pixel, so a
+// class that keys white and one that keys by the top-left pixel look alike.
+// Here each picture an object of the levels loads is written into the cache
+// with a red corner first: a white key then leaves the corner, a top-left key
+// takes it, and each picture's key must be the one the table gives its class.
+TEST_F(ObjectDrawing, EachClassKeysItsPicturesAsItsTableRowSays) {
+    ASSERT_TRUE(StartNewGame(h));
+    const uint16_t white = plat::Rgb565(255, 255, 255);
+    std::vector<int> typesChecked;
+    for (int n = 1; n <= 5; ++n) {
+        if (!plat::IsRegularFile(game->LevelFilePath(n))) continue;
+        SCOPED_TRACE("level " + std::to_string(n));
+        game->ReleaseLevel();
+        ASSERT_EQ(game->LoadLevel(n, 0), 1);
+        // Each picture with the rows that speak for it.
+        std::vector<std::pair<std::string, const KeyRow*>> pictures;
+        for (int r = 0; r < game->roomCount; ++r)
+            for (CActor* actor : game->roomActors[r]) {
+                const int type = actor->GetType();
+                if (const CImageSurface* image = game->graphics->FindImage(actor->GetImageId())) {
+                    const KeyRow* row = OwnKey(type, image->GetName());
+                    if (type == TypeCloseUpPuzzle && row == nullptr) continue;  // close-up pictures
+                    ASSERT_NE(row, nullptr) << "type " << type << " has no row for " << image->GetName();
+                    pictures.emplace_back(image->GetName(), row);
+                }
+                for (const KeyRow& row : kKeys)
+                    if (row.type == type && *row.picture != '\0' && OwnKey(type, "") != nullptr &&
+                        game->graphics->FindImageByName(row.picture) != nullptr)
+                        pictures.emplace_back(row.picture, &row);
+            }
+        game->ReleaseLevel();
+        for (const auto& [name, row] : pictures) {
+            // The fire's waterfall picture outlives the release; the reload
+            // must read the picture written here.
+            while (game->graphics->RemoveImageByName(name)) {
+            }
+            ASSERT_NO_FATAL_FAILURE(CacheWithRedCorner(name));
+        }
+
+        ASSERT_EQ(game->LoadLevel(n, 0), 1);
+        for (const auto& [name, row] : pictures) {
+            const CImageSurface* image = game->graphics->FindImageByName(name);
+            ASSERT_NE(image, nullptr) << name;
+            SCOPED_TRACE(name + ", type " + std::to_string(row->type));
+            const uint16_t corner = image->GetSurface()->Pixel(0, 0);
+            ASSERT_NE(corner, white);
+            switch (row->key) {
+                case Key::White:
+                    EXPECT_TRUE(image->IsKeyed());
+                    EXPECT_EQ(image->GetColorKey(), white);
+                    break;
+                case Key::TopLeft:
+                    EXPECT_TRUE(image->IsKeyed());
+                    EXPECT_EQ(image->GetColorKey(), corner);
+                    break;
+                case Key::None: EXPECT_FALSE(image->IsKeyed()); break;
+            }
+            typesChecked.push_back(row->type);
+        }
+    }
+    std::sort(typesChecked.begin(), typesChecked.end());
+    typesChecked.erase(std::unique(typesChecked.begin(), typesChecked.end()), typesChecked.end());
+    // The classes the levels place with pictures, the gas cloud, the switch
+    // cube and the pits among them.
+    for (int type : {TypeGasCloud, TypeSwitchCube, TypePit})
+        EXPECT_TRUE(std::binary_search(typesChecked.begin(), typesChecked.end(), type)) << type;
+    EXPECT_GT(typesChecked.size(), 20u);
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ void PlayLevel5(Player& p) {
     ASSERT_NE(game->target, nullptr);
     ASSERT_EQ(game->target->GetType(), TypeLever);
     ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
-    auto* pit = dynamic_cast<CGravelPit*>(game->GetActor(0, 15));
-    ASSERT_NE(pit, nullptr) << "the set-up's pit follows the room's 15 file actors";
+    auto* pit = dynamic_cast<CGravelPit*>(game->GetActor(0, 17));
+    ASSERT_NE(pit, nullptr) << "the set-up's pit follows the room's 17 file actors";
     EXPECT_EQ(pit->IsCovered(), 0);
     ASSERT_TRUE(StepUntil(h, 200, [&] { return pit->IsCovered() == 1 && pit->GetChuteState() == 0; }));
     EXPECT_GE(h.CountPlays("gravelfall.wav"), 1);
@@ -122,7 +122,7 @@ void PlayLevel5(Player& p) {
     ASSERT_TRUE(WalkTo(p, gen::kL5WalkwayLadderLeft + 4));
     ASSERT_TRUE(Climb(p, kUp, gen::kL5Walkway.top - 31));
     // Both levers pulled close both switches.
-    auto* cube = dynamic_cast<CSwitchCube*>(game->GetActor(1, 20));
+    auto* cube = dynamic_cast<CSwitchCube*>(game->GetActor(1, 22));
     ASSERT_NE(cube, nullptr);
     for (int lever : {gen::kL5LeverBLeft, gen::kL5LeverALeft}) {
         ASSERT_TRUE(WalkTo(p, lever - 3));
@@ -134,7 +134,7 @@ void PlayLevel5(Player& p) {
     }
     EXPECT_EQ(cube->GetSwitchA(), 1);
     EXPECT_EQ(cube->GetSwitchB(), 1);
-    ASSERT_TRUE(WalkTo(p, 445));
+    ASSERT_TRUE(WalkTo(p, gen::kL5Cube6Left));
     EXPECT_EQ(p.Carried(), 8);
     // Down to the gun and fire.
     ASSERT_TRUE(WalkTo(p, gen::kL5WalkwayLadderLeft + 4));
@@ -169,7 +169,7 @@ void PlayLevel5(Player& p) {
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
 
     // The safe: the five digits, OK, and the bearing is carried.
-    auto* safe = dynamic_cast<CSafePuzzle*>(game->GetActor(1, 21));
+    auto* safe = dynamic_cast<CSafePuzzle*>(game->GetActor(1, 23));
     ASSERT_NE(safe, nullptr);
     ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return game->target == safe; }));
     h.Step(3);
@@ -188,7 +188,7 @@ void PlayLevel5(Player& p) {
     // Down again and to the cube puzzle: the nine cubes in order open the door.
     ASSERT_TRUE(WalkTo(p, gen::kL5ShelfLadderLeft + 5));
     ASSERT_TRUE(p.Hold(kDown, 300, [&] { return HeroBox(h).bottom == gen::kL5Ledge.top - 1 && OnFeet(h); }));
-    auto* cubes = dynamic_cast<CCubePuzzle*>(game->GetActor(1, 19));
+    auto* cubes = dynamic_cast<CCubePuzzle*>(game->GetActor(1, 21));
     ASSERT_NE(cubes, nullptr);
     ASSERT_TRUE(WalkTo(p, 278));
     h.Step(3);

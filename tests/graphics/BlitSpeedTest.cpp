@@ -40,7 +40,7 @@ TEST(BlitSpeed, NoSeveralFoldSlowdown) {
         {"opaque, part", "opaque part, ours", "opaque part, memcpy", 1.5},
         {"keyed", "keyed, ours", "keyed, SDL RLE", 1.5},
         {"stretched", "stretched, ours", "stretched, SDL", 1.5},
-        {"composed frame", "composed frame", "frame memcpy", 4.0},
+        {"composed frame", "composed frame", "frame memcpy", 3.0},
     };
     bench::RoundsOptions options;
     options.rounds = 60;

@@ -82,12 +82,15 @@ TEST(Redraw, EveryFrameEqualsTheSameDrawsDoneInFull) {
     const RECT roomSpot{0, 38, 640, 480}, barSpot{0, 0, 640, 38};
     const RECT stretchSpot{100, 200, 180, 248};
     int background = s.room;
+    uint32_t frameSeed = 0;
     for (int frame = 0; frame < 240; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        // What happens between frames now and then: another room, a room
-        // picture drawn on, the back buffer cleared or written on directly.
+        // What happens between frames now and then: another room, a picture
+        // drawn on, the back buffer cleared or written on directly.
+        // Every fourth frame draws the frame before it once more, exactly.
+        const bool again = frame % 4 == 3;
         // (The first change is another room, before either picture is drawn on.)
-        switch (frame == 1 ? 0 : s.Next(12)) {
+        switch (again ? 12 : frame == 1 ? 0 : s.Next(12)) {
             case 0: background = background == s.room ? s.other : s.room; break;
             case 1: {
                 const RECT part = s.Spot(50, 20);
@@ -105,8 +108,19 @@ TEST(Redraw, EveryFrameEqualsTheSameDrawsDoneInFull) {
                 s.reference->SetPixel(x, y, 0xBEEF);
                 break;
             }
+            case 5: {
+                // A small picture drawn on: its stretched forms change too.
+                const RECT dot{static_cast<int>(s.Next(30)), static_cast<int>(s.Next(20)), 0, 0};
+                const RECT spot{dot.left, dot.top, dot.left + 4, dot.top + 4};
+                ASSERT_EQ(g.FillImage(s.Next(2) ? s.block : s.ball, RGB(250, 20, 20), &spot), 1);
+                break;
+            }
             default: break;
         }
+        if (again)
+            s.state = frameSeed;
+        else
+            frameSeed = s.state;
         s.Draw(background, nullptr, roomSpot, 0);
         ASSERT_TRUE(s.Same(*g.GetBackBuffer(), "the room"));
         const int sprites = static_cast<int>(s.Next(6));
@@ -119,6 +133,13 @@ TEST(Redraw, EveryFrameEqualsTheSameDrawsDoneInFull) {
         const RECT part{5, 5, 25, 20};
         s.Draw(s.room, &part, s.Spot(20, 15), 0);
         s.Draw(s.other, nullptr, barSpot, 0);  // a status bar of another picture's first rows
+        // Pictures drawn at other sizes, the same ones every frame, at
+        // places that move (partly off screen at times): a vine of a part
+        // of a picture, a sprite drawn larger keyed and smaller plain.
+        const RECT strip{3, 2, 9, 22};
+        s.Draw(s.block, &strip, s.Spot(6, 70), 0);
+        s.Draw(s.ball, nullptr, s.Spot(45, 61), 1);
+        s.Draw(s.ball, nullptr, s.Spot(17, 13), 0);
         if (s.Next(3) == 0) s.Text("Energy " + std::to_string(frame), static_cast<int>(s.Next(600)) - 10,
                                    static_cast<int>(s.Next(500)) - 10);
         ASSERT_TRUE(s.Same(*g.GetBackBuffer(), "the back buffer"));

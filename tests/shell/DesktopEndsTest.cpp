@@ -115,9 +115,11 @@ TEST(DesktopStart, ASecondCopyInTheSameDirectoryRefusesAndLeavesTheFirstAlone) {
         plat::HeadlessPlatform platform(options);
         CProgram second(platform);
         EXPECT_EQ(second.Start(), CProgram::kStartFailed);
-        ASSERT_NE(platform.GetWindow(), nullptr);
-        ASSERT_EQ(platform.GetWindow()->MessageBoxes().size(), 1u);
-        EXPECT_EQ(platform.GetWindow()->MessageBoxes()[0].text, "Mopsel is already running from this directory.");
+        // Refused before it has a window that could take the first one's
+        // focus: its box has no owner.
+        EXPECT_EQ(platform.GetWindow(), nullptr);
+        ASSERT_EQ(platform.MessageBoxes().size(), 1u);
+        EXPECT_EQ(platform.MessageBoxes()[0].text, "Mopsel is already running from this directory.");
     }
     // Two copies are two processes; here they share the one game pointer.
     g_game = &first.Game();

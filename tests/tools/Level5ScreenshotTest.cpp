@@ -4,7 +4,6 @@
 // the two close-ups as they open.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "actors/UsableActor.h"
@@ -16,21 +15,12 @@
 #include "objects/SafePuzzle.h"
 #include "shell/Game.h"
 #include "support/Harness.h"
+#include "support/ScreenshotDir.h"
 #include "tools/levels/LevelDesign.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ScreenshotDir() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = (ec ? fs::current_path() : exe.parent_path()) / "screenshots";
-    fs::create_directories(dir, ec);
-    return dir.string() + "/";
-}
 
 template <class T>
 T* Find(CGame& g, int room) {
@@ -66,7 +56,8 @@ TEST(Level5Screenshots, RoomsSignsNoteAndCloseUps) {
 
     for (int room = 0; room < g.roomCount; ++room) {
         g.currentRoom = room;
-        PlaceHero(*g.hero, 40.0f, static_cast<float>(gen::kHeroOnFloorY));
+        // Where he comes into the room: the start, or the pad's arrival.
+        PlaceHero(*g.hero, room == 0 ? 40.0f : 595.0f, static_cast<float>(gen::kHeroOnFloorY));
         h.Step(3);
         ASSERT_TRUE(h.WriteScreenshot(dir + "level5_room" + std::to_string(room + 1) + ".png"));
         // Each sign's text as the text box shows it.

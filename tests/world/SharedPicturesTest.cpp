@@ -41,14 +41,14 @@ std::string RecordOf(CActor& actor) {
     return bytes;
 }
 
-// A save of level 1: the hero, nothing carried, one room with a ladder zone
-// that names the picture.
-std::string SaveNaming(const std::string& picture) {
+// A save of level 1: the hero, nothing carried, one room with a ladder zone.
+// The picture is named by the ladder zone's record, or by the hero's.
+std::string SaveNaming(const std::string& picture, bool byTheHero = false) {
     CHero hero;
     hero.SetRect(100, 200, 117, 230);
     CLadderZone zone;
     zone.SetRect(10, 10, 40, 200);
-    zone.SetImageName(picture);
+    (byTheHero ? static_cast<CActor&>(hero) : zone).SetImageName(picture);
     return U16(1) + U16(0) + RecordOf(hero) + U16(0) + U16(0) + U32(0) + U32(0) + U32(0) + U16(1) + U16(1) +
            RecordOf(zone);
 }
@@ -170,16 +170,23 @@ TEST_F(SharedPictureRecords, ASaveNamingAnyOfThemIsRefusedWithTheFilesName) {
     const std::string path = g.SaveFilePath(1);
     ASSERT_TRUE(harness::WriteFile(path, SaveNaming(kLevelPicture)));
     ASSERT_EQ(g.CheckSaveSlot(1), 1) << "the fixture reads with a level's picture";
-    for (const std::string& name : SharedPictureNames()) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(harness::WriteFile(path, SaveNaming(name)));
-        ::testing::internal::CaptureStderr();
-        const int read = g.CheckSaveSlot(1);
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(read, 0);
-        EXPECT_NE(errors.find(SharedPictureRefusal(path, name)), std::string::npos) << errors;
-        EXPECT_NE(errors.find("s1.sav"), std::string::npos);
+    for (const bool byTheHero : {false, true}) {
+        SCOPED_TRACE(byTheHero ? "in the hero's record" : "in an actor's record");
+        for (const std::string& name : SharedPictureNames()) {
+            // The hero's own picture is the one his record names.
+            if (byTheHero && name == CHero::kSpriteName) continue;
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(harness::WriteFile(path, SaveNaming(name, byTheHero)));
+            ::testing::internal::CaptureStderr();
+            const int read = g.CheckSaveSlot(1);
+            const std::string errors = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(read, 0);
+            EXPECT_NE(errors.find(SharedPictureRefusal(path, name)), std::string::npos) << errors;
+            EXPECT_NE(errors.find("s1.sav"), std::string::npos);
+        }
     }
+    ASSERT_TRUE(harness::WriteFile(path, SaveNaming(CHero::kSpriteName, true)));
+    EXPECT_EQ(g.CheckSaveSlot(1), 1);
 }
 
 }  // namespace

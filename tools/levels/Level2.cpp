@@ -35,7 +35,8 @@
 //
 // Room 1: the fire on its ledge keeps the first trophy; the valve's water,
 // led up a pipe to a spout over the fire and opened with the wrench from the
-// toolbox on the wall, puts it out. The mine and the thorns lie under the
+// toolbox on the wall, puts it out; valve and toolbox hang at head height, so
+// the hero reaches up to them rather than standing in them. The mine and the thorns lie under the
 // ledge, off the road. Room 2: the hall with the pedestals up a ladder, the
 // plaque, the save points and the door the solved puzzle opens (its actor 37);
 // a dropper shoots down on the road, and a stone ball rolls in a lane with a
@@ -119,9 +120,12 @@ void AddMenus(LevelDesign& level) {
     level.AddMenu({{"Save", MenuItemEnabled}});                                    // 8 save point
 }
 
-// A save point standing on the floor or a ledge whose top is given.
-std::unique_ptr<CActor> SavePointAt(int left, int groundTop) {
-    return Usable<CSavePoint>(R(left, groundTop - 31, left + 20, groundTop - 1), "", kMenuSave);
+// A save point standing on the floor or a ledge whose top is given, with
+// "SAVE" painted over its stone.
+void AddSavePoint(LevelRoom& room, int left, int groundTop) {
+    const RECT r = R(left, groundTop - 31, left + 20, groundTop - 1);
+    room.Add(Usable<CSavePoint>(r, "", kMenuSave));
+    room.texts.push_back(RoomText{R(r.left - 10, r.top - 18, r.right + 10, r.top - 2), "SAVE", Rgb(240, 250, 255)});
 }
 
 LevelRoom FireRoom() {
@@ -143,13 +147,15 @@ LevelRoom FireRoom() {
     wrench->SetKeptAfterUse(1);
     a.Add(std::move(wrench));
     // The valve's water puts the fire out: the fire follows the file's actors.
-    auto valve = Usable<CTwoStateObject>(R(kValveLeft, 402, kValveLeft + 22, 437), "l2_valve.png", kMenuValve);  // 6
+    // The valve sits on its pipe at head height, like the toolbox.
+    auto valve = Usable<CTwoStateObject>(R(kValveLeft, kHeroOnFloorY - 35, kValveLeft + 22, kHeroOnFloorY), "l2_valve.png",
+                                         kMenuValve);                                                // 6
     valve->SetOneShot(1);
     valve->AddRequiredItem("Wrench");
     valve->AddLink(1, kRoom1Actors + 1);
     a.Add(std::move(valve));
     a.Add(MakeSign(R(336, 397, 371, 437), kMenuSign, kValveSign));                                   // 7
-    auto mine = Placed<CMine>(R(kMineLeft, 430, kMineLeft + 10, 437), "l2_mine.png");               // 8
+    auto mine = Placed<CMine>(R(kMineLeft, 426, kMineLeft + 10, 437), "l2_mine.png");               // 8
     mine->SetDamageRate(kMineDamage);
     mine->SetSoundName("explosion1.wav");
     a.Add(std::move(mine));
@@ -157,7 +163,10 @@ LevelRoom FireRoom() {
     thorns->SetDamageRate(kThornsDamage);
     a.Add(std::move(thorns));
     a.Add(Food("Milk", OnFloor(430)));                                                              // 10
-    a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 2, 1));                                               // 11
+    AddSavePoint(a, 396, kFloorTop);                                                                // 11
+    a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 2, 1));                                               // 12
+    // Where the hall's pad back brings him: the room's steps stay in reach.
+    a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));                                         // 13
     return a;
 }
 
@@ -186,8 +195,8 @@ LevelRoom Hall() {
     b.Add(std::move(plaque));
     b.Add(Shown(R(kPlaqueLeft + 2, kPlaqueTop + 2, kPlaqueLeft + 22, kPlaqueTop + 22), "l2_cover.png", 0));  // 5
     b.Add(Shown(R(kPlaqueLeft + 26, kHallLedgeTop - 5, kPlaqueLeft + 46, kHallLedgeTop - 1), "l2_cover_down.png", 1));  // 6
-    b.Add(SavePointAt(236, kHallLedgeTop));                                                          // 7
-    b.Add(SavePointAt(140, kFloorTop));                                                              // 8
+    AddSavePoint(b, 236, kHallLedgeTop);                                                            // 7
+    AddSavePoint(b, 140, kFloorTop);                                                                // 8
     auto dropper = Mover<CCannon>(R(kDropperLeft, 60, kDropperLeft + kDropperWidth, 74), "cannon_ball.bmp", 2, 56,
                                   kFloorTop - 1, kDropperSpeed, kDropperPause, kDropperDamage);      // 9
     dropper->SetSoundName("l2_shot.wav");
@@ -201,7 +210,8 @@ LevelRoom Hall() {
     b.Add(Food("Cake", R(kShelfLadderLeft + 36, kShelfTop - 18, kShelfLadderLeft + 52, kShelfTop - 2)));  // 12
     b.Add(Food("Milk", OnFloor(250)));                                                              // 13
     b.Add(MakeTeleporter(PadAt(kHallPadLeft), 3, 1));                                                // 14
-    // 15..36: ivy hanging from the beam over the ledge, clear of the road.
+    b.Add(MakeTeleporter(PadAt(kHallBackPadLeft), 1, kRoom1Arrival));                                // 15
+    // 16..36: ivy hanging from the beam over the ledge, clear of the road.
     for (int i = 0; b.actors.size() < kDoorActor - 1; ++i) {
         const int x = 140 + 8 * i;
         const int length = 30 + static_cast<int>(Noise2(i, 3, 22) * 90);
@@ -221,7 +231,7 @@ LevelRoom Garden() {
     LevelRoom c = NewRoom(2, 3, {Rgb(30, 70, 50), Rgb(130, 180, 130), Rgb(90, 86, 70), 23});
     c.walls.push_back(R(kGardenLadderLeft + kLadderWidth + 1, kGardenLedgeTop, kGardenLedgeRight, kGardenLedgeTop + 11));
     c.Add(MakeDestination(60, kArrivalTop));                                                        // 1
-    c.Add(SavePointAt(84, kFloorTop));                                                               // 2
+    AddSavePoint(c, 84, kFloorTop);                                                                 // 2
     c.Add(MakeSign(R(112, 397, 147, 437), kMenuSign, kGardenSign));                                  // 3
     c.Add(MakeRope(R(kRopeLeft, kRopeTop, kRopeLeft + 6, kFloorTop - 1)));                           // 4
     c.Add(Item("Coin", "An old gold coin.", R(kRopeLeft - 10, kRopeTop, kRopeLeft + 6, kRopeTop + 16)));  // 5
@@ -351,6 +361,34 @@ void CheckLevel2Rules(const LevelDesign& level, Problems& problems) {
     for (const char* picture : kLevel2SetupPictures)
         if (interfaceNames.count(picture) != 0)
             problems.push_back(std::string("the set-up's picture \"") + picture + "\" is an interface picture's name");
+
+    // A ladder's top is level with a ledge beside it, so the hero climbs out
+    // standing on the ladder and walks off; a ladder that ends lower leaves
+    // his feet under the ledge's top and a step sideways into its side.
+    for (std::size_t r = 0; r < level.rooms.size(); ++r)
+        for (const auto& actor : level.rooms[r].actors) {
+            if (actor->GetType() != TypeLadderZone) continue;
+            const RECT z = actor->GetRect();
+            const bool ledge = std::any_of(level.rooms[r].walls.begin(), level.rooms[r].walls.end(), [&](const RECT& w) {
+                return w.top == z.top && (w.right == z.left - 1 || w.left == z.right + 1);
+            });
+            if (!ledge)
+                problems.push_back("room " + std::to_string(r + 1) + ": the ladder at x " + std::to_string(z.left) +
+                                   " does not reach up level with a ledge beside it");
+        }
+
+    // What the hero takes or turns from the floor hangs at his head height:
+    // he reaches up to it, not stands drawn inside it.
+    for (std::size_t r = 0; r < level.rooms.size(); ++r)
+        for (const auto& actor : level.rooms[r].actors) {
+            const int type = actor->GetType();
+            if (type != TypeItemGiver && type != TypeTwoStateObject) continue;
+            const RECT a = actor->GetRect();
+            if (a.bottom > kHeroOnFloorY && a.top < kFloorTop)
+                problems.push_back("room " + std::to_string(r + 1) + ": the hero stands drawn inside \"" +
+                                   actor->GetImageName() + "\" (its bottom at y " + std::to_string(a.bottom) +
+                                   ", his head at " + std::to_string(kHeroOnFloorY) + ")");
+        }
 
     // A sign's line is read in the text box, which does not wrap it.
     for (const LevelRoom& room : level.rooms)

@@ -21,7 +21,8 @@ inline constexpr int kLadderWidth = 30;
 // Room 1. The hero starts right of the fire's ladder; the mine and the
 // thorns lie under the fire's ledge, off the road.
 inline constexpr int kStartLeft = 176;
-inline constexpr int kRoom1Actors = 11;  // the set-up's fire follows them
+inline constexpr int kRoom1Actors = 13;  // the set-up's fire follows them
+inline constexpr int kFireLadderActor = 2;
 inline constexpr int kFireLadderLeft = 130;
 inline constexpr int kFireLedgeTop = 178;
 inline constexpr int kFirePostLeft = 161;  // stops the hero from walking off the ladder's top
@@ -36,6 +37,7 @@ inline constexpr int kMineLeft = 80;
 inline constexpr int kThornsLeft = 24;
 inline constexpr int kThornsWidth = 36;
 inline constexpr int kRoom1PadLeft = 584;
+inline constexpr int kRoom1Arrival = 13;  // the destination of the hall's pad back
 
 // Room 2, the hall: the pedestals' ledge up a ladder, the plaque, the save
 // points, the door (actor 37) and the exit; the dropper and the stone ball
@@ -59,6 +61,7 @@ inline constexpr int kShelfLadderLeft = 480;
 inline constexpr int kShelfTop = 381;
 inline constexpr int kCakeActor = 12;
 inline constexpr int kHallPadLeft = 588;
+inline constexpr int kHallBackPadLeft = 18;  // back to room 1, left of the arrival
 inline constexpr unsigned kDoorActor = 37;
 inline constexpr int kDoorLeft = 270;
 inline constexpr int kExitLeft = 298;

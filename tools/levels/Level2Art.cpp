@@ -82,16 +82,16 @@ void PaintValve(Canvas& c) {
     c.Set(0, 0, kKey);
 }
 
-// A sea mine half sunk in the ground: a black dome with spikes all round
-// and a red lamp on top, nothing like a grey stone.
+// A sea mine half sunk in the ground: a black dome with yellow spikes all
+// round, a yellow warning band and a red lamp on top, nothing like a stone.
 void PaintMine(Canvas& c) {
-    const Color black = Rgb(24, 24, 30);
-    c.FillEllipse(3, 3, 14, 10, black);
-    for (int x : {2, 5, 8, 11, 14}) c.FillRect(x, 2, x + 1, 4, Rgb(200, 200, 60));  // the spikes
-    c.FillRect(0, 6, 2, 7, Rgb(200, 200, 60));
-    c.FillRect(15, 6, 17, 7, Rgb(200, 200, 60));
-    c.FillRect(7, 0, 10, 3, Rgb(240, 30, 20));  // the lamp
-    c.FillRect(5, 8, 12, 10, Rgb(200, 200, 60));  // the yellow warning band
+    const Color black = Rgb(24, 24, 30), spike = Rgb(230, 210, 40);
+    c.FillEllipse(2, 4, 15, 17, black);
+    for (int x : {3, 7, 10, 13}) c.FillRect(x, 3, x + 1, 6, spike);
+    c.FillRect(0, 8, 3, 9, spike);
+    c.FillRect(14, 8, 17, 9, spike);
+    c.FillRect(3, 10, 14, 12, spike);  // the warning band
+    c.FillRect(7, 0, 10, 4, Rgb(240, 30, 20));  // the lamp
     c.Set(0, 0, kKey);
 }
 
@@ -182,10 +182,16 @@ void PaintCrab(Canvas& c) {
             cell.Line(14 + 6 * leg, 14, 18 + 6 * leg - step * 2, 21, Shade(shell, 0.6), 2);
         }
         cell.FillEllipse(5, 6, 29, 18, shell);
-        cell.FillCircle(3, 6, 3, Shade(shell, 1.2));  // claws, in front
-        cell.FillCircle(31, 6, 3, Shade(shell, 1.2));
-        cell.FillCircle(12, 8, 2, kBlack);             // eyes
-        cell.FillCircle(22, 8, 2, kBlack);
+        // Claws raised in front and eyes on stalks reach the cell's top, so
+        // the crab is drawn all over the box it hurts in.
+        cell.FillCircle(3, 4, 3, Shade(shell, 1.2));
+        cell.FillCircle(30, 4, 3, Shade(shell, 1.2));
+        cell.Line(3, 4, 7, 10, Shade(shell, 1.2), 2);
+        cell.Line(30, 4, 26, 10, Shade(shell, 1.2), 2);
+        cell.FillRect(11, 1, 13, 8, Shade(shell, 0.6));  // eye stalks
+        cell.FillRect(21, 1, 23, 8, Shade(shell, 0.6));
+        cell.FillCircle(12, 2, 2, kBlack);             // eyes
+        cell.FillCircle(22, 2, 2, kBlack);
         cell.Set(0, 0, kKey);
         c.Blit(cell, 34 * f, 0);
         c.Blit(cell.MirroredX(), 238 + 34 * f, 0);
@@ -212,8 +218,9 @@ void PaintSparks(Canvas& c) {
 }
 
 void PaintWeight(Canvas& c) {
-    c.Bevel(3, 0, 21, 18, kIron);
-    for (int k = 0; k < 4; ++k) c.FillPolygon({{3 + 5 * k, 18}, {8 + 5 * k, 18}, {5 + 5 * k, 24}}, Rgb(170, 176, 190));
+    // The block and its spikes fill the hazard's box: what hurts is what shows.
+    c.Bevel(0, 0, 24, 18, kIron);
+    for (int k = 0; k < 4; ++k) c.FillPolygon({{6 * k, 18}, {6 * k + 6, 18}, {6 * k + 3, 24}}, Rgb(170, 176, 190));
     c.Set(0, 0, kKey);
 }
 
@@ -221,13 +228,13 @@ void PaintWeight(Canvas& c) {
 // picture's top, which the screen shows at row kBackgroundTop.
 int Row(int screenY) { return screenY - kBackgroundTop; }
 
-// Room 1: the valve's pipe up the wall and along under the beam to the spout
+// Room 1: the valve's pipe from the ground up the wall and along under the beam to the spout
 // over the fire; the hook the toolbox hangs on; a warning post by the mine.
 void PaintFireRoom(Canvas& c) {
     const Color pipe = Shade(kIron, 1.3), dark = Shade(kIron, 0.8);
     const int riserLeft = level2::kValveLeft + 8;
-    c.FillRect(riserLeft, Row(84), riserLeft + 6, Row(403), pipe);
-    c.FillRect(riserLeft + 4, Row(84), riserLeft + 6, Row(403), dark);
+    c.FillRect(riserLeft, Row(84), riserLeft + 6, Row(kFloorTop), pipe);  // up from the ground through the valve
+    c.FillRect(riserLeft + 4, Row(84), riserLeft + 6, Row(kFloorTop), dark);
     c.FillRect(level2::kSpoutLeft + 4, Row(84), riserLeft + 6, Row(90), pipe);
     c.FillRect(level2::kSpoutLeft + 4, Row(88), riserLeft + 6, Row(90), dark);
     for (int x = level2::kSpoutLeft + 30; x < riserLeft; x += 60) c.FillRect(x, Row(80), x + 3, Row(92), dark);  // clamps
@@ -306,7 +313,7 @@ bool AddLevel2Pictures(Catalogue& cat) {
     ok &= Add(cat, PictureOf("Key"), 24, 24, T, PaintKey);
     ok &= Add(cat, "l2_toolbox.png", 34, 25, T, PaintToolbox);
     ok &= Add(cat, "l2_valve.png", 44, 35, T, PaintValve, {22, 35, 2, 1});
-    ok &= Add(cat, "l2_mine.png", 17, 10, T, PaintMine);
+    ok &= Add(cat, "l2_mine.png", 17, 13, T, PaintMine);
     ok &= Add(cat, "l2_door.png", 16, 57, T, PaintSlidingDoor);
     ok &= Add(cat, "l2_lockeddoor.png", 28, 45, W, PaintLockedDoor, {14, 45, 2, 1});
     ok &= Add(cat, "l2_plaque.png", 24, 24, W, PaintPlaque);

@@ -115,6 +115,18 @@ LevelDesign BuildLevel5() {
     auto hooks = MakeVine(CLadderSpot::kSpot, 0);
     hooks->SetImageName(kL5LadderHooksPicture);
     a.Add(std::move(hooks));
+    a.Add(MakeDestination(kL5ReturnLeft, kL5Top.top - 43));  // 16: the way back from room 2 ends here
+    // 17: a save before the hole, where the way back arrives.
+    auto save1 = std::make_unique<CSavePoint>();
+    save1->SetRect(kL5TopSavePoint.left, kL5TopSavePoint.top, kL5TopSavePoint.right, kL5TopSavePoint.bottom);
+    save1->SetPosition(static_cast<float>(kL5TopSavePoint.left), static_cast<float>(kL5TopSavePoint.top));
+    save1->SetMenuIndex(7);
+    save1->SetOneShot(0);
+    a.Add(std::move(save1));
+    // The road jumps from the landing up onto the top ledge, from where the
+    // end of the middle ledge stops him.
+    level.road.jumps.push_back(RoadJump{1, kL5LandingTakeOff, kL5Landing.top - 31, 1, kL5Top.left - 16,
+                                        kL5ChuteLeverLeft - 17, kL5Top.top - 31, "the step up to the top ledge"});
     // The lever runs the chute of the set-up's gravel pit.
     chute->AddLink(1, SetupNumber(5, 0, static_cast<int>(a.actors.size()), TypePit));
     level.rooms.push_back(std::move(a));
@@ -140,7 +152,7 @@ LevelDesign BuildLevel5() {
     CLever* switchB = leverB.get();
     b.Add(std::move(leverA));
     b.Add(std::move(leverB));
-    b.Add(Cube(6, 455, kL5Walkway.top));                                                                   // 7
+    b.Add(Cube(6, kL5Cube6Left, kL5Walkway.top));                                                          // 7
     b.Add(Cube(7, 420, kFloorTop));                                                                        // 8
     b.Add(MakeItem("Hamburger", "A hamburger.", R(478, kL5Ledge.top - 18, 496, kL5Ledge.top - 2),
                    FoodPicture("Hamburger")));                                                             // 9
@@ -181,6 +193,11 @@ LevelDesign BuildLevel5() {
     bearing->SetHidden(1);
     b.Add(std::move(bearing));
     b.Add(MakeTeleporter(Standing(20, kL5Ledge.top - 1, 40, 40), 0, 0));                                   // 19: the exit
+    // 20: the box the cubes go in, where the set-up's cube puzzle stands.
+    auto box = MakeVine(CCubePuzzle::kPuzzleRect, 0);
+    box->SetImageName(kL5CubeBoxPicture);
+    b.Add(std::move(box));
+    b.Add(MakeTeleporter(kL5BackPad, 1, 16));  // 21: back to room 1's top ledge, at the walkway's end
     const int cube = SetupNumber(5, 1, static_cast<int>(b.actors.size()), TypeSwitchCube);
     switchA->AddLink(2, cube);
     switchB->AddLink(2, cube);

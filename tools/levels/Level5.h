@@ -15,10 +15,15 @@ inline constexpr int kL5LadderLeft = 200;
 inline constexpr RECT kL5Middle{231, 294, 420, 305};
 inline constexpr RECT kL5MiddleEnd{420, 237, 430, 305};
 inline constexpr RECT kL5Landing{358, 243, 420, 254};
+// Where the road takes off from the landing for the top ledge.
+inline constexpr int kL5LandingTakeOff = 395;
 inline constexpr RECT kL5SpotCeiling{319, 202, 361, 211};
 inline constexpr RECT kL5Top{421, 225, 526, 236};
 inline constexpr RECT kL5TopEnd{579, 225, 640, 236};
 inline constexpr int kL5ChuteLeverLeft = 470;
+// The top ledge's save point, where the way back from room 2 arrives.
+inline constexpr RECT kL5TopSavePoint{490, 184, 520, 224};
+inline constexpr int kL5ReturnLeft = 496;
 
 // Room 2: the gun's pocket and its wall, the ledge past the creature, the
 // walkway with the switch levers, the shelf with the note and the safe.
@@ -35,6 +40,9 @@ inline constexpr int kL5WalkwayLadderLeft = 568;
 inline constexpr int kL5ShelfLadderLeft = 128;
 inline constexpr int kL5LeverALeft = 478;
 inline constexpr int kL5LeverBLeft = 545;
+inline constexpr int kL5Cube6Left = 505;
+// The pad back to room 1 at the walkway's closed end, short of lever A.
+inline constexpr RECT kL5BackPad{441, 254, 477, 293};
 inline constexpr RECT kL5ExitDoor{100, 312, 108, 380};
 inline constexpr RECT kL5BearingDoor{78, 312, 86, 380};
 inline constexpr RECT kL5Note{88, 270, 112, 296};
@@ -47,6 +55,7 @@ inline constexpr const char* kL5NotePicture = "l5_note.png";
 inline constexpr const char* kL5SmallNotePicture = "l5_safecode_min.jpg";
 inline constexpr const char* kL5BearingDoorPicture = "l5_hingedoor.png";
 inline constexpr const char* kL5LadderHooksPicture = "l5_ladderhooks.png";
+inline constexpr const char* kL5CubeBoxPicture = "l5_cubebox.png";
 
 // The note's large picture is drawn with these digits; the rule holds them
 // to the safe's combination.

@@ -69,6 +69,18 @@ void PaintLadderHooks(Canvas& c) {
     }
 }
 
+// A box with a lid of nine squares, where the cubes go.
+void PaintCubeBox(Canvas& c) {
+    const int w = c.Width(), h = c.Height();
+    c.FillRect(0, 0, w, h, Shade(kWood, 0.8));
+    c.FrameRect(0, 0, w, h, Shade(kWood, 0.45));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            c.FillRect(2 + 4 * col, 2 + 4 * row, 5 + 4 * col, 5 + 4 * row, Rgb(40, 60, 40));
+    c.FillRect(1, 14, w - 1, 15, Shade(kWood, 0.45));
+    for (int y = 18; y < h - 2; y += 4) c.FillRect(3, y, w - 3, y + 1, Shade(kWood, 0.6));
+}
+
 // The closed door (left 8 columns) and the same door swung open (right 8).
 void PaintHingeDoor(Canvas& c) {
     c.FillRect(0, 0, 8, c.Height(), Rgb(110, 74, 40));
@@ -89,6 +101,7 @@ bool AddLevel5Art(Catalogue& catalogue) {
     ok &= catalogue.Add(MakePicture(kL5NotePicture, 24, 26, KeyUse::White, PaintNote));
     ok &= catalogue.Add(MakePicture(kL5SmallNotePicture, 240, 140, KeyUse::TopLeft, PaintSmallNote));
     ok &= catalogue.Add(MakePicture(kL5LadderHooksPicture, 34, 51, KeyUse::None, PaintLadderHooks));
+    ok &= catalogue.Add(MakePicture(kL5CubeBoxPicture, 15, 27, KeyUse::None, PaintCubeBox));
     ok &= catalogue.Add(MakePicture(kL5BearingDoorPicture, 16, 68, KeyUse::White, PaintHingeDoor));
     return ok;
 }

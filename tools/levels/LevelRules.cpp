@@ -1,12 +1,10 @@
 #include "tools/levels/LevelRules.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
-#include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "objects/PickupItem.h"
 #include "platform/Font.h"
@@ -24,6 +22,7 @@ std::string Where(int room, int actor) {
     return "room " + std::to_string(room) + " actor " + std::to_string(actor);
 }
 
+// What can cost the hero energy.
 bool IsHazardType(int type) {
     switch (type) {
         case TypeHazardActor: case TypeMovingHazard: case TypeMine: case TypeCannon: case TypePiston:
@@ -36,24 +35,6 @@ bool IsHazardType(int type) {
     }
 }
 
-}  // namespace
-
-bool MustBeSeen(const CActor& a) {
-    const int type = a.GetType();
-    if (a.IsHidden()) return false;
-    if (type == TypePickupItem || type == TypeLadderZone || type == TypeRope || type == TypeTeleporter ||
-        type == TypeLever || type == TypeCloseUpPuzzle)
-        return true;
-    auto* u = dynamic_cast<const CUsableActor*>(&a);
-    return u != nullptr && u->IsActive() && u->GetMenuIndex() > 0;
-}
-
-bool Carries(const CActor& a) {
-    return (a.GetType() == TypeMovingBlock && a.GetMoveAxis() != AxisNone) || a.GetType() == TypeSlidingPlatform;
-}
-
-namespace {
-
 // Not drawn by the room's loop: the background shows them.
 bool DrawnByBackground(int type) {
     return type == TypeLadderZone || type == TypeWall || type == TypeTeleportDestination ||
@@ -63,7 +44,7 @@ bool DrawnByBackground(int type) {
 // A picture as the screen shows it, with its transparent pixels known.
 class Drawing {
 public:
-    explicit Drawing(const PictureEntry& entry) : entry_(entry), canvas_(RenderPicture(entry)) {}
+    Drawing(const PictureEntry& entry, CellLayout cells) : entry_(entry), cells_(cells), canvas_(RenderPicture(entry)) {}
 
     bool Opaque(int x, int y) const {
         const uint16_t c = plat::Rgb565FromArgb(canvas_.Get(x, y));
@@ -78,13 +59,13 @@ public:
         return true;
     }
     int CellCount() const {
-        return entry_.cells.columns > 0 ? entry_.cells.columns * std::max(1, entry_.cells.rows) : 1;
+        return cells_.columns > 0 ? cells_.columns * std::max(1, cells_.rows) : 1;
     }
     RECT Cell(int k) const {
-        if (entry_.cells.columns <= 0) return RECT{0, 0, entry_.width, entry_.height};
-        const int x = (k % entry_.cells.columns) * entry_.cells.width;
-        const int y = (k / entry_.cells.columns) * entry_.cells.height;
-        return RECT{x, y, x + entry_.cells.width, y + entry_.cells.height};
+        if (cells_.columns <= 0) return RECT{0, 0, entry_.width, entry_.height};
+        const int x = (k % cells_.columns) * cells_.width;
+        const int y = (k / cells_.columns) * cells_.height;
+        return RECT{x, y, x + cells_.width, y + cells_.height};
     }
     // Whether the destination pixel (x, y) of the cell stretched into dest
     // is drawn, sampled as the blitter samples.
@@ -99,6 +80,7 @@ public:
 
 private:
     const PictureEntry& entry_;
+    CellLayout cells_;
     Canvas canvas_;
 };
 
@@ -142,12 +124,7 @@ private:
     // 1-based rooms reached by a teleporter from each room.
     std::map<int, std::set<int>> Ways() const {
         std::map<int, std::set<int>> ways;
-        for (int r = 1; r <= Rooms(); ++r)
-            for (const auto& a : Actors(r)) {
-                if (a->GetType() != TypeTeleporter) continue;
-                auto& pad = static_cast<CUsableActor&>(*a);
-                if (pad.GetLinkRooms().GetCount() > 0) ways[r].insert(*pad.GetLinkRooms().Get(0));
-            }
+        for (const Way& w : AllWays()) ways[w.pad.room].insert(w.to);
         return ways;
     }
     // The rooms reachable from a room, itself included; the first way into
@@ -280,20 +257,40 @@ private:
     }
 
     // An opener can be used from the rooms reached when its own room is one
-    // of them and every item it takes lies in view in one of them.
+    // of them and every item it takes can be had in one of them: in view, or
+    // hidden where something there can bring it out.
     bool Usable(const ActorRef& opener, const std::set<int>& rooms) const {
         if (rooms.count(opener.room) == 0) return false;
         auto* u = dynamic_cast<CUsableActor*>(Actors(opener.room)[opener.actor - 1].get());
         for (const std::string* item : u->GetRequiredItems()) {
             bool found = false;
-            for (int r : rooms)
-                for (const auto& a : Actors(r)) {
-                    const CPickupItem* p = CPickupItem::FromActor(a.get());
-                    found |= p != nullptr && !a->IsHidden() && Lower(p->GetName()) == Lower(*item);
+            for (int r : rooms) {
+                const auto& actors = Actors(r);
+                for (std::size_t i = 0; i < actors.size(); ++i) {
+                    const CPickupItem* p = CPickupItem::FromActor(actors[i].get());
+                    if (p == nullptr || Lower(p->GetName()) != Lower(*item)) continue;
+                    found |= !actors[i]->IsHidden() || BroughtOut(ActorRef{r, static_cast<int>(i) + 1}, rooms);
                 }
+            }
             if (!found) return false;
         }
         return true;
+    }
+
+    // A hidden item comes out by a link to it, an item giver or a set-up's
+    // puzzle in the rooms reached.
+    bool BroughtOut(const ActorRef& item, const std::set<int>& rooms) const {
+        for (int r : rooms)
+            for (const auto& a : Actors(r)) {
+                if (a->GetType() == TypeItemGiver) return true;
+                auto* u = dynamic_cast<CUsableActor*>(a.get());
+                if (u == nullptr) continue;
+                for (int k = 0; k < u->GetLinkRooms().GetCount() && k < u->GetLinkActors().GetCount(); ++k)
+                    if (*u->GetLinkRooms().Get(k) == item.room && *u->GetLinkActors().Get(k) == item.actor) return true;
+            }
+        for (const SetupObject& o : LevelSetupObjects(level_.number))
+            if (rooms.count(o.room + 1) != 0 && (o.type == TypeCloseUpPuzzle || o.type == TypeItemGiver)) return true;
+        return false;
     }
 
     // The rooms the hero can still get to from a room, having done nothing.
@@ -311,6 +308,20 @@ private:
         return rooms;
     }
 
+    // Using the opener does the step: it is the step, or it takes the item
+    // the step is the taking of.
+    bool Covers(const ActorRef& opener, const ActorRef& step) const {
+        if (opener.room == step.room && opener.actor == step.actor) return true;
+        const auto& actors = Actors(step.room);
+        if (step.actor < 1 || step.actor > static_cast<int>(actors.size())) return false;  // the set-up's
+        const CPickupItem* item = CPickupItem::FromActor(actors[step.actor - 1].get());
+        auto* u = dynamic_cast<CUsableActor*>(Actors(opener.room)[opener.actor - 1].get());
+        if (item == nullptr || u == nullptr) return false;
+        for (const std::string* needed : u->GetRequiredItems())
+            if (Lower(*needed) == Lower(item->GetName())) return true;
+        return false;
+    }
+
     // From every room the road enters, every step left undone stays within
     // reach, unless each way into the room is shut until that step is done.
     void NoSoftLock() {
@@ -324,9 +335,8 @@ private:
                 bool shut = true;
                 for (const Way& w : ways) {
                     if (w.to != room || w.pad.room == room) continue;
-                    shut &= std::any_of(w.openers.begin(), w.openers.end(), [&](const ActorRef& o) {
-                        return o.room == s.room && o.actor == s.actor;
-                    });
+                    shut &= std::any_of(w.openers.begin(), w.openers.end(),
+                                        [&](const ActorRef& o) { return Covers(o, s); });
                 }
                 if (!shut)
                     problems_.push_back("in room " + std::to_string(room) + " with nothing done, " + Where(s.room, s.actor) +
@@ -372,12 +382,17 @@ private:
         return p;
     }
 
-    const Drawing* DrawingOf(const std::string& name) {
-        auto it = drawings_.find(name);
+    // The picture as the actor's class draws it into its rectangle: the
+    // cells its picture is laid out in, or the hanging hazard's body, whose
+    // three swing cells of 26 share its picture with the thread.
+    const Drawing* DrawingOf(const std::string& name, int type = -1) {
+        const std::string key = name + "#" + std::to_string(type);
+        auto it = drawings_.find(key);
         if (it != drawings_.end()) return it->second.get();
         const PictureEntry* entry = catalogue_.FindPicture(name);
-        auto& slot = drawings_[name];
-        if (entry != nullptr) slot = std::make_unique<Drawing>(*entry);
+        auto& slot = drawings_[key];
+        if (entry != nullptr)
+            slot = std::make_unique<Drawing>(*entry, type == TypeHangingHazard ? CellLayout{26, 26, 3, 1} : entry->cells);
         return slot.get();
     }
 
@@ -388,7 +403,7 @@ private:
         const RECT r = a.GetRect();
         RECT box{r.right, r.bottom, r.left, r.top};
         *count = 0;
-        const Drawing* d = DrawnByBackground(a.GetType()) ? nullptr : DrawingOf(a.GetImageName());
+        const Drawing* d = DrawnByBackground(a.GetType()) ? nullptr : DrawingOf(a.GetImageName(), a.GetType());
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 bool shown = false;
@@ -564,6 +579,20 @@ private:
 };
 
 }  // namespace
+
+bool MustBeSeen(const CActor& a) {
+    const int type = a.GetType();
+    if (a.IsHidden()) return false;
+    if (type == TypePickupItem || type == TypeLadderZone || type == TypeRope || type == TypeTeleporter ||
+        type == TypeLever || type == TypeCloseUpPuzzle)
+        return true;
+    auto* u = dynamic_cast<const CUsableActor*>(&a);
+    return u != nullptr && u->IsActive() && u->GetMenuIndex() > 0;
+}
+
+bool Carries(const CActor& a) {
+    return (a.GetType() == TypeMovingBlock && a.GetMoveAxis() != AxisNone) || a.GetType() == TypeSlidingPlatform;
+}
 
 const char* RuleName(LevelRule rule) {
     switch (rule) {

@@ -48,14 +48,7 @@ struct LevelRuleException {
 // The rules each level still breaks. A level's mend removes its entries; a
 // test fails when a level listed here keeps the rule after all.
 inline constexpr LevelRuleException kLevelRuleExceptions[] = {
-    {2, LevelRule::NoSoftLock},
-    {2, LevelRule::SaveBeforeHardStretch},
-    {2, LevelRule::HazardWhereDrawn},
-    {4, LevelRule::NoSoftLock},
     {4, LevelRule::HazardWhereDrawn},
-    {5, LevelRule::NoSoftLock},
-    {5, LevelRule::SaveBeforeHardStretch},
-    {5, LevelRule::UsableDrawn},
 };
 
 bool IsExcepted(int level, LevelRule rule);
