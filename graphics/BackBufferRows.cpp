@@ -73,7 +73,7 @@ const std::vector<RECT>& CBackBufferRows::Cover(const Copy& copy, const RECT& vi
     const uint64_t what = HashOf(copy);
     for (int y = top; y < bottom; ++y) {
         Row& row = rows[static_cast<size_t>(y)];
-        row.drawn = Mix(row.drawn, what);
+        row.drawn = Then(row.drawn, what);
         int left = visible.left, right = visible.right;
         if (row.holder == index) {
             // Only what was drawn over it since.
@@ -104,7 +104,7 @@ void CBackBufferRows::Touch(const RECT& visible, uint64_t what) {
     if (visible.left >= visible.right) return;
     for (int y = top; y < bottom; ++y) {
         Row& row = rows[static_cast<size_t>(y)];
-        row.drawn = Mix(row.drawn, what);
+        row.drawn = Then(row.drawn, what);
         row.changed = true;
         if (row.holder >= 0) Widen(row, visible.left, visible.right);
     }

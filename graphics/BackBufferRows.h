@@ -55,6 +55,12 @@ public:
     // What decides a copy's pixels, as a hash.
     static uint64_t HashOf(const Copy& copy);
     static uint64_t Mix(uint64_t h, uint64_t v);
+    // A row's hash with one more draw (a hash from HashOf or Mix): cheap, as
+    // it runs for every row of every draw, and not the same for two draws
+    // the other way round.
+    static uint64_t Then(uint64_t h, uint64_t what) {
+        return (((h << 7) | (h >> 57)) ^ what) * 0x9E3779B97F4A7C15ull;
+    }
 
 private:
     struct Row {

@@ -90,13 +90,43 @@ __attribute__((target("avx2"))) void KeyedRowsAvx2(uint16_t* out, int outPitch, 
     }
 }
 
-KeyedRows PickKeyedRows() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? KeyedRowsAvx2 : KeyedRowsSse2;
+// With 16-bit masks the key's pixels are simply not stored: no read of the
+// target, and the row's end is a masked step rather than an overlap.
+__attribute__((target("avx512f,avx512bw"))) void KeyedRowsAvx512(uint16_t* out, int outPitch, const uint16_t* in,
+                                                                 int inPitch, int n, int rows, uint16_t key) {
+    const __m512i k = _mm512_set1_epi16(static_cast<short>(key));
+    const int full = n & ~31, rest = n - full;
+    const __mmask32 tail = static_cast<__mmask32>((uint64_t{1} << rest) - 1);
+    for (int y = 0; y < rows; ++y, out += outPitch, in += inPitch) {
+        for (int i = 0; i < full; i += 32) {
+            const __m512i v = _mm512_loadu_si512(in + i);
+            _mm512_mask_storeu_epi16(out + i, _mm512_cmpneq_epi16_mask(v, k), v);
+        }
+        if (rest > 0) {
+            const __m512i v = _mm512_maskz_loadu_epi16(tail, in + full);
+            _mm512_mask_storeu_epi16(out + full, _mm512_mask_cmpneq_epi16_mask(tail, v, k), v);
+        }
+    }
+}
+
+KeyedRows RowsOf(KeyedWay way) {
+    switch (way) {
+        case KeyedWay::Avx512: return KeyedRowsAvx512;
+        case KeyedWay::Avx2: return KeyedRowsAvx2;
+        case KeyedWay::Sse2: return KeyedRowsSse2;
+        case KeyedWay::Plain: break;
+    }
+    return KeyedRowsPlain;
 }
 #else
-KeyedRows PickKeyedRows() { return KeyedRowsPlain; }
+KeyedRows RowsOf(KeyedWay) { return KeyedRowsPlain; }
 #endif
+
+KeyedRows PickKeyedRows() {
+    for (KeyedWay way : {KeyedWay::Avx512, KeyedWay::Avx2, KeyedWay::Sse2})
+        if (MachineHas(way)) return RowsOf(way);
+    return KeyedRowsPlain;
+}
 
 void KeyedCopy(uint16_t* out, int outPitch, const uint16_t* in, int inPitch, int n, int rows, uint16_t key) {
     static const KeyedRows pick = PickKeyedRows();
@@ -210,6 +240,26 @@ bool Blt(Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* 
                         static_cast<size_t>(n) * sizeof(uint16_t));
     }
     return true;
+}
+
+bool MachineHas(KeyedWay way) {
+#if defined(MOPSEL_X86) && defined(__SSE2__)
+    __builtin_cpu_init();
+    switch (way) {
+        case KeyedWay::Avx512: return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
+        case KeyedWay::Avx2: return __builtin_cpu_supports("avx2");
+        case KeyedWay::Sse2:
+        case KeyedWay::Plain: return true;
+    }
+    return false;
+#else
+    return way == KeyedWay::Plain;
+#endif
+}
+
+void KeyedRowsBy(KeyedWay way, uint16_t* out, int outPitch, const uint16_t* in, int inPitch, int n, int rows,
+                 uint16_t key) {
+    if (MachineHas(way)) RowsOf(way)(out, outPitch, in, inPitch, n, rows, key);
 }
 
 }  // namespace plat

@@ -23,4 +23,13 @@ bool Blt(Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* 
 // false when it draws nothing.
 bool BltTarget(const Surface16& dst, const RECT* dstRect, const Surface16& src, const RECT* srcRect, RECT* visible);
 
+// The ways of the keyed copy of rows, fastest first: a blit takes the first
+// the machine has. MachineHas and KeyedRowsBy let the tests try each.
+enum class KeyedWay { Avx512, Avx2, Sse2, Plain };
+bool MachineHas(KeyedWay way);
+// rows rows of n pixels (pitches in pixels); pixels equal to key are not
+// copied. Does nothing where the machine lacks the way.
+void KeyedRowsBy(KeyedWay way, uint16_t* out, int outPitch, const uint16_t* in, int inPitch, int n, int rows,
+                 uint16_t key);
+
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tools/Paint.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelFiles.h"
 #include "tools/writers/PackWriter.h"
@@ -33,10 +34,19 @@ Catalogue GameCatalogue() {
 int WritePacks(const Catalogue& catalogue, const std::string& dir, std::string* error) {
     std::vector<pack::Entry> pictures;
     pictures.reserve(catalogue.Pictures().size());
+    TakeTextOverflows();
     for (const PictureEntry& e : catalogue.Pictures()) {
         pack::Entry entry{e.name, EncodePicture(e)};
         if (entry.data.empty()) {
             SetError(error, "Can't encode the picture " + e.name);
+            return 0;
+        }
+        // Every text painted into a picture keeps to its box.
+        const std::vector<std::string> overflows = TakeTextOverflows();
+        if (!overflows.empty()) {
+            std::string text = "In the picture " + e.name + ":";
+            for (const std::string& o : overflows) text += "\n" + o;
+            SetError(error, text);
             return 0;
         }
         pictures.push_back(std::move(entry));

@@ -57,16 +57,47 @@ int TextWidth(const std::string& text) { return UiFont().Extent(text).cx; }
 
 int TextHeight() { return UiFont().LineHeight(); }
 
+namespace {
+
+std::vector<std::string>& Overflows() {
+    static std::vector<std::string> overflows;
+    return overflows;
+}
+
+// Notes a centred text whose pixels (spread by its outline) leave its box.
+void NoteOverflow(const plat::Font& font, const RECT& r, int x, int y, const std::string& text, int spread, int scale = 1) {
+    bool outside = false;
+    font.Render(text, 0, 0, [&](int px, int py) {
+        const int sx = x + px * scale, sy = y + py * scale;
+        outside |= sx - spread < r.left || sx + scale - 1 + spread >= r.right || sy - spread < r.top ||
+                   sy + scale - 1 + spread >= r.bottom;
+    });
+    if (outside)
+        Overflows().push_back("\"" + text + "\" runs out of its box " + std::to_string(r.right - r.left) + " x " +
+                              std::to_string(r.bottom - r.top));
+}
+
+}  // namespace
+
+std::vector<std::string> TakeTextOverflows() {
+    std::vector<std::string> taken;
+    taken.swap(Overflows());
+    return taken;
+}
+
 void TextCentered(Canvas& c, const RECT& r, const std::string& text, Color color) {
     const SIZE s = UiFont().Extent(text);
-    Text(c, r.left + (r.right - r.left - s.cx) / 2, r.top + (r.bottom - r.top - s.cy) / 2, text, color);
+    const int x = r.left + (r.right - r.left - s.cx) / 2, y = r.top + (r.bottom - r.top - s.cy) / 2;
+    NoteOverflow(UiFont(), r, x, y, text, 0);
+    Text(c, x, y, text, color);
 }
 
 void OutlinedTextCentered(Canvas& c, const RECT& r, const std::string& text, Color color,
                           Color outline) {
     const SIZE s = UiFont().Extent(text);
-    OutlinedText(c, r.left + (r.right - r.left - s.cx) / 2, r.top + (r.bottom - r.top - s.cy) / 2,
-                 text, color, outline);
+    const int x = r.left + (r.right - r.left - s.cx) / 2, y = r.top + (r.bottom - r.top - s.cy) / 2;
+    NoteOverflow(UiFont(), r, x, y, text, 1);
+    OutlinedText(c, x, y, text, color, outline);
 }
 
 void BigText(Canvas& c, int x, int y, const std::string& text, int lineHeight, Color color,
@@ -103,8 +134,13 @@ void BigTextCentered(Canvas& c, const RECT& r, const std::string& text, int line
     } else {
         height = UiFont().LineHeight() * ScaleFor(lineHeight);
     }
-    BigText(c, r.left + (r.right - r.left - BigTextWidth(text, lineHeight)) / 2,
-            r.top + (r.bottom - r.top - height) / 2, text, lineHeight, color, outline);
+    const int x = r.left + (r.right - r.left - BigTextWidth(text, lineHeight)) / 2;
+    const int y = r.top + (r.bottom - r.top - height) / 2;
+    if (const plat::Font* font = SizedFont(lineHeight))
+        NoteOverflow(*font, r, x, y, text, 1);
+    else
+        NoteOverflow(UiFont(), r, x, y, text, 1, ScaleFor(lineHeight));
+    BigText(c, x, y, text, lineHeight, color, outline);
 }
 
 RECT Rect(int left, int top, int right, int bottom) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 #include "tools/Canvas.h"
@@ -16,7 +17,8 @@ void OutlinedText(Canvas& c, int x, int y, const std::string& text, Color color,
                   Color outline = kBlack);
 int TextWidth(const std::string& text);
 int TextHeight();
-// Centred in the rectangle.
+// Centred in the rectangle. A text whose pixels leave the rectangle is
+// noted for TakeTextOverflows.
 void TextCentered(Canvas& c, const RECT& r, const std::string& text, Color color);
 void OutlinedTextCentered(Canvas& c, const RECT& r, const std::string& text, Color color,
                           Color outline = kBlack);
@@ -28,6 +30,9 @@ void BigText(Canvas& c, int x, int y, const std::string& text, int lineHeight, C
 int BigTextWidth(const std::string& text, int lineHeight);
 void BigTextCentered(Canvas& c, const RECT& r, const std::string& text, int lineHeight,
                      Color color, Color outline = kBlack);
+
+// The texts noted since the last call, one line each; the notes are cleared.
+std::vector<std::string> TakeTextOverflows();
 
 RECT Rect(int left, int top, int right, int bottom);
 RECT Offset(const RECT& r, int dx, int dy);

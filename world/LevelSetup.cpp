@@ -44,6 +44,7 @@ struct SetupRow {
     const char* requiredItem = nullptr;  // the item a usable object takes
     // The items the class itself asks for when it sets itself up.
     std::vector<std::string> (*classItems)() = nullptr;
+    const char* reward = nullptr;  // the pick-up a solved puzzle hands over
 };
 
 template <class T>
@@ -97,7 +98,7 @@ constexpr SetupRow kLevel3[] = {
 // The gas cloud takes the level's fifth menu whatever its own number.
 constexpr SetupRow kLevel4[] = {
     {1, TypeCloseUpPuzzle, Make<CMysticStonesPuzzle>, SetUpFresh<CMysticStonesPuzzle>, kOwnMenu, nullptr,
-     nullptr, nullptr, CMysticStonesPuzzle::DefaultRequiredItems},
+     nullptr, nullptr, CMysticStonesPuzzle::DefaultRequiredItems, CMysticStonesPuzzle::kReward},
     {1, TypeDynamiteDoor, Make<CDynamiteDoor>, SetUpFresh<CDynamiteDoor>, kOwnMenu, nullptr,
      nullptr, nullptr, CDynamiteDoor::DefaultRequiredItems},
     {0, TypeGasCloud, Make<CGasCloud>, SetUpFresh<CGasCloud>, 5, nullptr, nullptr, nullptr,
@@ -182,7 +183,7 @@ int MakeObjects(CGame& game, std::span<const SetupRow> rows) {
 std::vector<SetupObject> LevelSetupObjects(int level) {
     std::vector<SetupObject> objects;
     for (const SetupRow& row : RowsOf(level)) {
-        SetupObject o{row.room, row.type, row.text, {}};
+        SetupObject o{row.room, row.type, row.text, {}, row.reward};
         if (row.requiredItem != nullptr) o.requiredItems.push_back(row.requiredItem);
         if (row.classItems != nullptr)
             for (std::string& item : row.classItems()) o.requiredItems.push_back(std::move(item));

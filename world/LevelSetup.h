@@ -10,6 +10,7 @@ struct SetupObject {
     int type;  // ActorType
     const char* text = nullptr;          // what its menu's reading shows, null none
     std::vector<std::string> requiredItems;  // the items used on it
+    const char* reward = nullptr;            // the pick-up it hands over once solved, null none
 };
 
 // The objects the set-up of a level makes, in creation order (none for a

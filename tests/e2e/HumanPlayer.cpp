@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/ActionMenu.h"
 #include "actors/Actor.h"
 
 namespace e2e {
@@ -61,6 +62,7 @@ bool HumanPlayer::InAir() const {
     return s == HeroJumping || s == HeroFalling;
 }
 float HumanPlayer::Energy() const { return game->hero->GetEnergy(); }
+bool HumanPlayer::OnFloor() const { return OnFeet() && Hero().bottom == gen::kFloorTop - 1; }
 bool HumanPlayer::GameOver() const { return h.State() == StateGameOver; }
 bool HumanPlayer::LevelComplete() const { return h.State() == StateLevelComplete; }
 
@@ -299,22 +301,38 @@ bool HumanPlayer::Drag(int x0, int y0, int x1, int y1) {
     return ok && Frame();
 }
 
-bool HumanPlayer::ChooseAction(int entry) {
+bool HumanPlayer::ChooseAction(int downs) {
     if (!Until([&] { return game->hero->GetState() == HeroStanding; }, 120)) return false;
     if (!Tap(kAction)) return false;
-    if (game->hero->GetState() != HeroInMenu) return false;
-    for (int i = 0; i < entry; ++i)
-        if (!Tap(kDown)) return false;
+    if (game->hero->GetState() != HeroInMenu || game->currentMenu == nullptr) return false;
+    // The menu steps its highlight once a frame and then sleeps 150 ms, so a
+    // press shorter than that is one frame with the key down: one step.
+    for (int i = 0; i < downs; ++i) {
+        if (!React()) return false;
+        h.PressKey(kDown);
+        const bool ok = Frame();
+        h.ReleaseKey(kDown);
+        if (!ok || game->currentMenu == nullptr) return false;
+    }
     return Tap(kReturn);
 }
 
-bool HumanPlayer::UseCarried(int slot) {
-    if (!Tap(kInventory)) return false;
+int HumanPlayer::SlotOf(const std::string& name) const {
+    for (int i = 0; i < game->carriedRooms.GetCount(); ++i) {
+        CPickupItem* item = game->GetCarriedItem(i);
+        if (item != nullptr && item->GetName() == name) return i;
+    }
+    return -1;
+}
+
+bool HumanPlayer::UseOnTarget(const std::string& name) {
     if (!Until([&] { return h.State() == StateInventory; }, 30)) return false;
+    const int slot = SlotOf(name);
+    if (slot < 0) return false;
     const int c = slot % 7, r = slot / 7;
     const int x = kSlotLeft + kSlotPitch * c + kSlotSize / 2;
     const int y = kSlotTop + kSlotPitch * r + kSlotSize / 2;
-    return Click(x, y) && Click(kUseX, kUseY);
+    return Click(x, y) && Click(kUseX, kUseY) && Until([&] { return h.State() != StateInventory; }, 60);
 }
 
 bool RoadFailed(HumanPlayer& p, std::string* why, const std::string& what) {

@@ -51,6 +51,10 @@ public:
     bool Hanging() const;
     bool InAir() const;
     float Energy() const;
+    bool OnFloor() const;  // standing on the room's floor
+    // The inventory slot of the carried item of that name, or -1.
+    int SlotOf(const std::string& name) const;
+    bool Carries(const std::string& name) const { return SlotOf(name) >= 0; }
     bool GameOver() const;
     bool LevelComplete() const;
 
@@ -96,11 +100,16 @@ public:
     bool Click(int x, int y);
     // Presses the left button at (x0, y0), moves to (x1, y1) and lets go.
     bool Drag(int x0, int y0, int x1, int y1);
-    // Opens the action menu of what he touches (he must stand), goes down
-    // `entry` times and takes it; each key a reaction apart.
-    bool ChooseAction(int entry);
-    // Opens the inventory, clicks the slot (0 based, first row) and Use.
-    bool UseCarried(int slot);
+    // Opens the action menu of what he touches (he must stand), steps the
+    // highlight down `downs` times and takes that entry; each key a reaction
+    // apart.
+    bool ChooseAction(int downs);
+    // In the inventory a menu's Use opened: clicks the named item's slot,
+    // then Use, and waits for the inventory to close.
+    bool UseOnTarget(const std::string& name);
+
+    // The left edge that puts him in the middle of something of that span.
+    static int Centred(int left, int right) { return (left + right - 17) / 2; }
 
     // A uniform draw in [lo, hi] from the run's seed.
     int Draw(int lo, int hi);

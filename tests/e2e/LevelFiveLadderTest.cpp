@@ -1,6 +1,6 @@
 // Level 5's ladders as a player meets them: wherever the hero stands to set
 // the ladder up, Up then takes it when half his width or more is over it;
-// from the top of a ladder no step leads onto another ladder's top.
+// from the top of a ladder no step leads off into the drop beside it.
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -59,34 +59,54 @@ namespace {
 
 using namespace e2e;
 
-// At the top of the walkway's ladder, Right does not carry him off it onto
-// the top of the pocket's ladder beside it, where Down would do nothing:
-// the corner is filled, and Down still takes him down the ladder he is on.
-TEST(LevelFiveLadder, NoStepFromTheWalkwaysLadderOntoThePocketsTop) {
-    harness::Harness h;
-    ASSERT_EQ(h.Start(), harness::kRunning);
-    ASSERT_TRUE(StartAtLevel(h, 5));
-    CGame& game = h.Game();
-    game.currentRoom = 1;
-    const int ladderLeft = gen::kL5WalkwayLadderLeft;
-    PlaceHero(*game.hero, static_cast<float>(ladderLeft + 6), static_cast<float>(gen::kL5Ledge.top - 31));
-    ASSERT_TRUE(StepUntil(h, 30, [&] { return OnFeet(h); }));
-    h.PressKey(kUp);
-    ASSERT_TRUE(StepUntil(h, 400, [&] { return HeroBox(h).top == gen::kL5Walkway.top - 31; }));
-    h.Step(10);
-    h.ReleaseKey(kUp);
-    ASSERT_EQ(StateOfHero(h), HeroOnLadder);
-    h.PressKey(kRight);
-    h.Step(90);
-    h.ReleaseKey(kRight);
-    h.Step(60);
-    EXPECT_LE(HeroBox(h).right, gen::kL5PocketPillar.left - 1) << "he went past the walkway's ladder";
-    EXPECT_LT(HeroBox(h).bottom, gen::kL5Ledge.top) << "he fell off the ladder";
-    h.PressKey(kDown);
-    h.Step(30);
-    h.ReleaseKey(kDown);
-    EXPECT_EQ(StateOfHero(h), HeroOnLadder);
-    EXPECT_GT(HeroBox(h).top, gen::kL5Walkway.top - 31);
+// Every ladder of the level file from its foot: Up brings him out standing
+// on its top level with the ledge; walking to its open side does not carry
+// him off into the drop (a post, the filled corner or the room's edge holds
+// him); Down takes him down again.
+TEST(LevelFiveLadder, EachLadderClimbsOutLevelWithItsLedgeAndHoldsHimAtTheTop) {
+    struct Case {
+        const char* which;
+        int room;
+        int ladderLeft;
+        int footTop;   // the floor its foot stands on
+        int ledgeTop;  // the ledge it climbs to
+        int openSide;  // the key away from the ledge
+    };
+    const Case cases[] = {
+        {"room 1's ladder", 0, gen::kL5LadderLeft, gen::kFloorTop, gen::kL5Middle.top, kLeft},
+        {"the pocket's ladder", 1, gen::kL5PocketLadderLeft, gen::kFloorTop, gen::kL5Ledge.top, kRight},
+        {"the walkway's ladder", 1, gen::kL5WalkwayLadderLeft, gen::kL5Ledge.top, gen::kL5Walkway.top, kRight},
+        {"the shelf's ladder", 1, gen::kL5ShelfLadderLeft, gen::kL5Ledge.top, gen::kL5Shelf.top, kRight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.which);
+        harness::Harness h;
+        ASSERT_EQ(h.Start(), harness::kRunning);
+        ASSERT_TRUE(StartAtLevel(h, 5));
+        CGame& game = h.Game();
+        game.currentRoom = c.room;
+        PlaceHero(*game.hero, static_cast<float>(c.ladderLeft + 6), static_cast<float>(c.footTop - 31));
+        ASSERT_TRUE(StepUntil(h, 30, [&] { return OnFeet(h); }));
+        const float energy = game.hero->GetEnergy();
+        h.PressKey(kUp);
+        h.Step(300);
+        h.ReleaseKey(kUp);
+        h.Step(5);
+        ASSERT_TRUE(OnFeet(h)) << "state " << StateOfHero(h);
+        ASSERT_EQ(HeroBox(h).bottom, c.ledgeTop - 1) << "not out on top";
+        h.PressKey(c.openSide);
+        h.Step(90);
+        h.ReleaseKey(c.openSide);
+        h.Step(60);
+        EXPECT_TRUE(OnFeet(h));
+        EXPECT_EQ(HeroBox(h).bottom, c.ledgeTop - 1) << "walked off the top at " << HeroBox(h).left;
+        h.PressKey(kDown);
+        h.Step(30);
+        h.ReleaseKey(kDown);
+        EXPECT_EQ(StateOfHero(h), HeroOnLadder);
+        EXPECT_GT(HeroBox(h).bottom, c.ledgeTop - 1);
+        EXPECT_EQ(game.hero->GetEnergy(), energy);
+    }
 }
 
 }  // namespace

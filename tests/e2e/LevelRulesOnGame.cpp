@@ -71,9 +71,22 @@ private:
         }
     }
 
+    // Where he comes into a room: the level's start in the first, else its
+    // last teleport arrival.
+    POINT Arrival(int room) const {
+        POINT at{level_.heroX, level_.heroY};
+        for (const auto& a : level_.rooms[room - 1].actors)
+            if (room > 1 && a->GetType() == TypeTeleportDestination) at = POINT{a->GetRect().left, a->GetRect().top};
+        return at;
+    }
+
+    // Where the road has no one wait for a mover, it still comes and goes
+    // with him standing where he comes into the room.
     void Movers(std::vector<std::string>& problems) {
-        for (const gen::RoadMover& m : level_.road.movers)
+        for (const gen::RoadMover& m : level_.road.movers) {
+            if (m.waits.empty()) Mover(m, Arrival(m.mover.room), problems);
             for (const POINT& wait : m.waits) Mover(m, wait, problems);
+        }
     }
 
     // With him waiting there, the mover reaches both ends, pauses at each and
@@ -162,9 +175,7 @@ private:
     // shows pixels that the bare room (sky, hills, beam and walls) does not.
     void RoomFrames(std::vector<std::string>& problems) {
         for (int r = 1; r <= static_cast<int>(level_.rooms.size()); ++r) {
-            POINT stand{level_.heroX, level_.heroY};
-            for (const auto& a : level_.rooms[r - 1].actors)
-                if (r > 1 && a->GetType() == TypeTeleportDestination) stand = POINT{a->GetRect().left, a->GetRect().top};
+            const POINT stand = Arrival(r);
             StandAt(r, stand.x, stand.y);
             if (game_.currentRoom != r - 1 || h_.State() != StatePlay) continue;
             gen::LevelRoom bare;

@@ -13,6 +13,7 @@
 #include "objects/Shuttle.h"
 #include "objects/Teleporter.h"
 #include "tools/levels/LevelParts.h"
+#include "tools/Paint.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelRules.h"
 
@@ -24,20 +25,14 @@ std::string Joined(const std::vector<std::string>& lines) {
     return s;
 }
 
-// Every level keeps every rule it is not excepted from, and breaks every
-// rule it is: an entry the level's mend made untrue goes from the list.
-TEST(LevelRules, EachLevelKeepsTheRulesItIsNotExceptedFrom) {
+// Every level keeps every rule.
+TEST(LevelRules, EachLevelKeepsEveryRule) {
     for (int n = 1; n <= gen::kLevelCount; ++n) {
         const e2e::RuleProblems problems = e2e::AllRuleProblems([n] { return gen::BuildLevel(n); });
         for (gen::LevelRule rule : gen::kLevelRules) {
             const auto it = problems.find(rule);
             const std::vector<std::string> found = it != problems.end() ? it->second : std::vector<std::string>{};
-            if (gen::IsExcepted(n, rule)) {
-                EXPECT_FALSE(found.empty()) << "level " << n << " keeps \"" << gen::RuleName(rule)
-                                            << "\": take it out of kLevelRuleExceptions";
-            } else {
-                EXPECT_TRUE(found.empty()) << "level " << n << " breaks \"" << gen::RuleName(rule) << "\":" << Joined(found);
-            }
+            EXPECT_TRUE(found.empty()) << "level " << n << " breaks \"" << gen::RuleName(rule) << "\":" << Joined(found);
         }
     }
 }
@@ -102,12 +97,13 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
              l.rooms[1].actors[6] = std::move(thorns);
          },
          "no save point stands in it or in room 1"},
-        // The old man's picture leaves its left 6 of 34 columns bare.
-        {"a weight that hurts 4 px left of its drawing", gen::LevelRule::HazardWhereDrawn,
+        // The rope's picture leaves its outer columns bare: stretched to
+        // the weight's width, 3 px on each side.
+        {"a weight that hurts 3 px left of its drawing", gen::LevelRule::HazardWhereDrawn,
          [](gen::LevelDesign& l) {
              auto weight = std::make_unique<CMovingHazard>();
              weight->SetRect(440, 300, 464, 324);
-             weight->SetImageName("l2_oldman.png");
+             weight->SetImageName("lv_rope.png");
              l.rooms[1].Add(std::move(weight));
          },
          "but is drawn only at"},
@@ -195,15 +191,32 @@ TEST(LevelRules, TheHeroMustBeDrawnAcrossHisBox) {
     EXPECT_TRUE(Mentions(gen::CheckLevelRule(level, narrow, gen::LevelRule::HazardWhereDrawn), "hero's cell 0"));
 }
 
-// Only levels 2 to 5 are excepted, and an excepted level the generator
-// writes all the same: the checker leaves its excepted rules out.
-TEST(LevelRules, OnlyLevelsTwoToFiveAreExcepted) {
-    for (const gen::LevelRuleException& e : gen::kLevelRuleExceptions) {
-        EXPECT_GE(e.level, 2) << gen::RuleName(e.rule);
-        EXPECT_LE(e.level, 5) << gen::RuleName(e.rule);
-    }
+// The checker the generator runs holds every level to the rules too.
+TEST(LevelRules, TheGeneratorsCheckerPassesEveryLevel) {
     for (int n = 1; n <= gen::kLevelCount; ++n)
         EXPECT_TRUE(gen::CheckLevel(gen::BuildLevel(n), e2e::GameCatalogue()).empty()) << n;
+}
+
+}  // namespace
+
+namespace {
+
+// Every text painted centred into a picture (signs, close-up lines, banners,
+// the screens' words) keeps its pixels inside its box; one that does not is
+// noted, and the generator refuses it.
+TEST(LevelRules, PaintedTextsKeepToTheirBoxes) {
+    gen::TakeTextOverflows();
+    for (const gen::PictureEntry& e : e2e::GameCatalogue().Pictures()) {
+        gen::RenderPicture(e);
+        const std::vector<std::string> overflows = gen::TakeTextOverflows();
+        EXPECT_TRUE(overflows.empty()) << e.name << ":" << Joined(overflows);
+    }
+    gen::Canvas c(120, 40);
+    gen::TextCentered(c, gen::Rect(10, 10, 110, 30), "Fits", gen::kBlack);
+    EXPECT_TRUE(gen::TakeTextOverflows().empty());
+    gen::TextCentered(c, gen::Rect(10, 10, 110, 30), "Much too long for this box", gen::kBlack);
+    gen::OutlinedTextCentered(c, gen::Rect(10, 10, 110, 20), "Low", gen::kBlack);
+    EXPECT_EQ(gen::TakeTextOverflows().size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LevelPlay.h"
 #include "actors/UsableActor.h"
 #include "objects/CubePuzzle.h"
+#include "objects/LadderSpot.h"
 #include "objects/Pit.h"
 #include "objects/SafePuzzle.h"
 #include "objects/SwitchCube.h"
@@ -84,7 +85,7 @@ void PlayLevel5(Player& p) {
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
     EXPECT_EQ(SlotOf(p, "Ladder"), -1);
     // Up the ladder now standing there, onto the landing and up the step.
-    ASSERT_TRUE(Climb(p, kUp, gen::kL5SpotCeiling.bottom + 1));
+    ASSERT_TRUE(Climb(p, kUp, CLadderSpot::kSpot.top - 31));
     ASSERT_TRUE(WalkTo(p, 400));
     h.Step(5);
     EXPECT_EQ(HeroBox(h).bottom, gen::kL5Landing.top - 1);

@@ -160,6 +160,42 @@ INSTANTIATE_TEST_SUITE_P(Table, BlitPaths, ::testing::ValuesIn(AllCases()),
 // A keyed picture is drawn into after it was blitted: the next keyed blit
 // follows the new pixels, however they were written, also outside the
 // opaque part found before.
+// Each way of the keyed row copy the machine has (the blit itself takes only
+// the fastest), on rows of every width up to three vector steps of the
+// widest, with key at the ends, in runs and alone, and between rows of
+// other pixels it must not touch.
+TEST(KeyedRows, EveryWayCopiesWhatIsNotKeyAndNothingElse) {
+    struct Way {
+        plat::KeyedWay way;
+        const char* name;
+    };
+    const Way ways[] = {{plat::KeyedWay::Avx512, "AVX-512"},
+                        {plat::KeyedWay::Avx2, "AVX2"},
+                        {plat::KeyedWay::Sse2, "SSE2"},
+                        {plat::KeyedWay::Plain, "plain"}};
+    constexpr int kPitch = 112, kRows = 5;
+    int tried = 0;
+    for (const Way& w : ways) {
+        if (!plat::MachineHas(w.way)) continue;
+        ++tried;
+        for (int n = 1; n <= 100; ++n) {
+            uint32_t state = static_cast<uint32_t>(n);
+            std::vector<uint16_t> in(kPitch * kRows), out(kPitch * (kRows + 1)), expected;
+            for (int y = 0; y < kRows; ++y)
+                for (int x = 0; x < kPitch; ++x)
+                    in[y * kPitch + x] = (x == 0 || x == n - 1 || (x + y) % 7 < y || x % 13 == 5) ? kKey : Noise(state);
+            for (uint16_t& v : out) v = Noise(state);
+            expected = out;
+            for (int y = 0; y < kRows; ++y)
+                for (int x = 0; x < n; ++x)
+                    if (in[y * kPitch + x] != kKey) expected[(y + 1) * kPitch + 3 + x] = in[y * kPitch + x];
+            plat::KeyedRowsBy(w.way, out.data() + kPitch + 3, kPitch, in.data(), kPitch, n, kRows, kKey);
+            ASSERT_EQ(out, expected) << w.name << ", " << n << " pixels a row";
+        }
+    }
+    EXPECT_GE(tried, 1);
+}
+
 TEST(OpaqueBounds, FollowWritesToThePicture) {
     const std::vector<std::pair<const char*, std::function<void(Surface16&)>>> writes = {
         {"SetPixel", [](Surface16& p) {

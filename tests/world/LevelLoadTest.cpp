@@ -238,14 +238,21 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string& b) { b[b.size() - 2] = 2; }, "The level file is damaged."}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
-TEST_F(LevelLoad, NewGameRefillsTheHeroAndLoadsLevelOneAfresh) {
+// Nothing of the game before, nor of a load refused half way, stays in the
+// hero: the new game's is as the hero is made.
+TEST_F(LevelLoad, NewGameStartsFromAFreshHeroAndLoadsLevelOneAfresh) {
     Write(1, GoodLevel);
     AddProbe(TypeWall, {});
     hero->SetEnergy(10.0f);
-    CHero* before = hero;
+    hero->SetFacing(FacingLeft);
+    hero->SetSound2Name("mopsel.png");
     ASSERT_EQ(g->NewGame(), 1);
-    EXPECT_EQ(g->hero, before);  // kept across games
+    hero = g->hero;
+    ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->GetEnergy(), 100.0f);
+    EXPECT_EQ(hero->GetFacing(), FacingRight);
+    EXPECT_EQ(hero->GetSound2Name(), "");
+    EXPECT_EQ(hero->GetImageName(), CHero::kSpriteName);
     EXPECT_EQ(g->level, 1);
     ASSERT_NE(g->GetActor(0, 0), nullptr);
     EXPECT_EQ(g->GetActor(0, 0)->GetType(), TypeUsableActor);  // the old room went first

@@ -244,7 +244,7 @@ LevelRoom Garden() {
     c.Add(Food("Hamburger", R(310, onLedge - 18, 328, onLedge)));                                   // 8
     c.Add(Item("Trophy 2", "A golden cup with a 2 on it.", R(380, onLedge - 22, 400, onLedge)));   // 9
     // The old man leans out of his window over the road.
-    auto oldMan = Usable<CItemGiver>(R(kOldManLeft, kHeroOnFloorY - 44, kOldManLeft + 34, kHeroOnFloorY),
+    auto oldMan = Usable<CItemGiver>(R(kOldManLeft, kHeroOnFloorY - 44, kOldManLeft + kOldManWidth, kHeroOnFloorY),
                                      "l2_oldman.png", kMenuOldMan);                                  // 10
     oldMan->SetHasText(1);
     oldMan->SetText("\"My key for a coin, young friend.\"");
@@ -253,7 +253,7 @@ LevelRoom Garden() {
     oldMan->SetOneShot(1);
     oldMan->SetSoundName("l2_give.wav");
     c.Add(std::move(oldMan));
-    c.Add(Gift("Key", "An iron key.", R(kOldManLeft + 6, kHeroOnFloorY - 30, kOldManLeft + 28, kHeroOnFloorY - 10)));  // 11
+    c.Add(Gift("Key", "An iron key.", R(kOldManLeft + 15, kHeroOnFloorY - 30, kOldManLeft + 37, kHeroOnFloorY - 10)));  // 11
     auto sparks = Placed<CAnimatedHazard>(R(kSparksLeft, 424, kSparksLeft + 16, 437), "l2_sparks.png");  // 12
     sparks->SetDamageRate(kSparksDamage);
     sparks->SetSoundName("l2_sparks.wav");
@@ -271,7 +271,7 @@ LevelRoom Garden() {
     door->SetOneShot(1);
     door->SetSoundName("l2_unlock.wav");
     c.Add(std::move(door));
-    c.Add(Food("Milk", OnFloor(kOldManLeft + 40)));                                                 // 16
+    c.Add(Food("Milk", OnFloor(kOldManLeft + kOldManWidth + 4)));                                                 // 16
     c.Add(MakeTeleporter(PadAt(kGardenPadLeft), 2, 1));                                             // 17
     // On the pad, drawn over it: taken on the way onto the pad.
     c.Add(Item("Trophy 3", "A golden cup with a 3 on it.", OnFloor(kGardenPadLeft + 10, 20, 22)));  // 18

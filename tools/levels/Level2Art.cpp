@@ -159,16 +159,23 @@ void PaintPlaqueNote(Canvas& c) {
     }
 }
 
+// The old man leaning out of his window: the frame and the dark room behind
+// him are part of him, so standing anywhere under the window reaches him.
 void PaintOldMan(Canvas& c) {
+    const int w = c.Width(), h = c.Height();
+    c.FillRect(0, 0, w, h, Shade(kWood, 0.6));   // the frame
+    c.FillRect(4, 4, w - 4, h, Rgb(40, 30, 24));  // the room behind
+    const int x = (w - 34) / 2;
     const Color robe = Rgb(90, 70, 130);
-    c.FillPolygon({{6, 44}, {28, 44}, {24, 16}, {10, 16}}, robe);       // robe
-    c.FillCircle(17, 10, 7, Rgb(230, 190, 160));                         // head
-    c.FillPolygon({{11, 12}, {23, 12}, {17, 26}}, Rgb(236, 236, 228));  // beard
-    c.FillRect(12, 2, 22, 5, Rgb(60, 50, 90));                          // cap
-    c.FillCircle(14, 9, 1, kBlack);
-    c.FillCircle(20, 9, 1, kBlack);
-    c.Line(29, 14, 30, 44, kWood, 2);                                    // stick
-    c.Set(0, 0, kKey);
+    c.FillPolygon({{x + 6, h}, {x + 28, h}, {x + 24, 16}, {x + 10, 16}}, robe);       // robe
+    c.FillCircle(x + 17, 10, 7, Rgb(230, 190, 160));                                  // head
+    c.FillPolygon({{x + 11, 12}, {x + 23, 12}, {x + 17, 26}}, Rgb(236, 236, 228));    // beard
+    c.FillRect(x + 12, 2, x + 22, 5, Rgb(60, 50, 90));                                // cap
+    c.FillCircle(x + 14, 9, 1, kBlack);
+    c.FillCircle(x + 20, 9, 1, kBlack);
+    c.Line(x + 29, 14, x + 30, h, kWood, 2);                                          // stick
+    c.FillRect(0, h - 3, w, h, kWood);                                                // the sill
+    c.Set(0, 0, kKey);  // keyed by its top-left pixel: the frame's corner alone
 }
 
 // Four walk cells facing left, then from x 238 the same facing right.
@@ -271,14 +278,11 @@ void PaintHall(Canvas& c) {
 // Room 3: the old man's hut with the window he leans out of, and the rails
 // the spiked weight runs down to the ground on.
 void PaintGarden(Canvas& c) {
-    const int l = level2::kOldManLeft, r = l + 34;
+    const int l = level2::kOldManLeft, r = l + level2::kOldManWidth;
     const Color plank = Rgb(120, 84, 50);
-    c.FillRect(l - 16, Row(336), r + 16, Row(438), plank);
-    for (int y = Row(340); y < Row(438); y += 8) c.FillRect(l - 16, y, r + 16, y + 1, Shade(plank, 0.7));
-    c.FillPolygon({{l - 24, Row(338)}, {r + 24, Row(338)}, {(l + r) / 2, Row(306)}}, Rgb(150, 60, 40));
-    c.FillRect(l - 3, Row(kHeroOnFloorY - 48), r + 3, Row(kHeroOnFloorY + 3), Shade(kWood, 0.6));
-    c.FillRect(l, Row(kHeroOnFloorY - 45), r, Row(kHeroOnFloorY), Rgb(40, 30, 24));
-    c.FillRect(l - 5, Row(kHeroOnFloorY), r + 5, Row(kHeroOnFloorY + 3), kWood);  // the sill
+    c.FillRect(l - 8, Row(336), r + 8, Row(438), plank);
+    for (int y = Row(340); y < Row(438); y += 8) c.FillRect(l - 8, y, r + 8, y + 1, Shade(plank, 0.7));
+    c.FillPolygon({{l - 14, Row(338)}, {r + 14, Row(338)}, {(l + r) / 2, Row(310)}}, Rgb(150, 60, 40));
     for (int x : {level2::kWeightLeft - 3, level2::kWeightLeft + 25})
         c.FillRect(x, Row(level2::kWeightTop - 4), x + 2, Row(438), Rgb(70, 72, 84));
     c.FillRect(level2::kWeightLeft - 5, Row(level2::kWeightTop - 6), level2::kWeightLeft + 29,
@@ -320,7 +324,7 @@ bool AddLevel2Pictures(Catalogue& cat) {
     ok &= Add(cat, "l2_cover.png", 20, 20, KeyUse::None, PaintCover);
     ok &= Add(cat, "l2_cover_down.png", 20, 4, KeyUse::None, PaintCoverDown);
     ok &= Add(cat, "l2_plaque_note.png", 300, 190, KeyUse::None, PaintPlaqueNote);
-    ok &= Add(cat, "l2_oldman.png", 34, 44, T, PaintOldMan);
+    ok &= Add(cat, "l2_oldman.png", level2::kOldManWidth, 44, T, PaintOldMan);
     ok &= Add(cat, "l2_crab.png", 374, 22, T, PaintCrab, {34, 22, 11, 1});
     ok &= Add(cat, "l2_sparks.png", 48, 14, T, PaintSparks, {16, 14, 3, 1});
     ok &= Add(cat, "l2_weight.png", 24, 24, T, PaintWeight);

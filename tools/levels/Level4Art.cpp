@@ -63,11 +63,11 @@ void PaintSpider(Canvas& c) {
     const Color body = Rgb(40, 30, 30);
     for (int cell = 0; cell < 3; ++cell) {
         const int x = 26 * cell;
+        // The legs reach the cell's edges, so it hurts only where it is drawn.
         for (int leg = 0; leg < 4; ++leg) {
-            const int y = 8 + leg * 4;
-            const int reach = (leg + cell) % 3;
-            c.Line(x + 13, 13, x + 1, y - 3 + reach * 3, body, 2);
-            c.Line(x + 13, 13, x + 25, y - 3 + reach * 3, body, 2);
+            const int y = 1 + leg * 7 + (leg + cell) % 3 - (leg == 3 ? 2 : 0);
+            c.Line(x + 13, 13, x + 1, y, body, 2);
+            c.Line(x + 13, 13, x + 24, y, body, 2);
         }
         c.FillEllipse(x + 7, 6, x + 19, 22, body);
         c.FillCircle(x + 10, 10, 1, Rgb(230, 40, 40));
@@ -83,17 +83,20 @@ void PaintLift(Canvas& c) {
     c.Set(0, 0, kKey);
 }
 
-// Drawn opaque: a spiked stone ball in the dark.
+// Drawn opaque, every pixel shown: a spiked stone block, square like the
+// place it hurts.
 void PaintBouncer(Canvas& c) {
-    c.FillRect(0, 0, c.Width(), c.Height(), Rgb(50, 36, 32));
-    const int r = c.Width() / 2;
-    for (int k = 0; k < 8; ++k) {
-        const double a = k * 3.14159265 / 4;
-        c.Line(r, r, r + static_cast<int>((r - 1) * std::cos(a)), r + static_cast<int>((r - 1) * std::sin(a)),
-               Rgb(200, 200, 200), 2);
+    const int w = c.Width(), h = c.Height();
+    c.Texture(0, 0, w, h, Rgb(120, 96, 80), 0.3, 44);
+    c.FrameRect(0, 0, w, h, Rgb(60, 44, 36), 2);
+    for (int k = 4; k < w - 3; k += 6) {
+        c.FillPolygon({{k - 2, 2}, {k + 2, 2}, {k, 0}}, Rgb(210, 210, 210));
+        c.FillPolygon({{k - 2, h - 3}, {k + 2, h - 3}, {k, h - 1}}, Rgb(210, 210, 210));
+        c.FillPolygon({{2, k - 2}, {2, k + 2}, {0, k}}, Rgb(210, 210, 210));
+        c.FillPolygon({{w - 3, k - 2}, {w - 3, k + 2}, {w - 1, k}}, Rgb(210, 210, 210));
     }
-    c.FillCircle(r, r, r - 5, Rgb(150, 110, 80));
-    c.FillCircle(r - 3, r - 3, 3, Rgb(200, 160, 120));
+    c.FillCircle(w / 2, h / 2, 4, Rgb(60, 44, 36));
+    c.FillCircle(w / 2 - 1, h / 2 - 1, 2, Rgb(200, 160, 120));
 }
 
 // The stone disc the four pieces make, drawn into (x, y)-(x + size, y + size).
@@ -206,7 +209,7 @@ bool AddLevel4Pictures(Catalogue& catalogue) {
     ok &= catalogue.Add(MakePicture(kL4DripPicture, 156, 18, T, PaintDrip));
     ok &= catalogue.Add(MakePicture(kL4CrumblePicture, 272, 17, W, PaintCrumble, {34, 17, 8, 1}));
     ok &= catalogue.Add(MakePicture(kL4PistonPicture, 25, 85, T, PaintPiston));
-    ok &= catalogue.Add(MakePicture(kL4SpiderPicture, 110, 40, W, PaintSpider));
+    ok &= catalogue.Add(MakePicture(kL4SpiderPicture, 110, 40, W, PaintSpider, {26, 26, 3, 1}));
     ok &= catalogue.Add(MakePicture(kL4LiftPicture, 40, 15, W, PaintLift));
     ok &= catalogue.Add(MakePicture(kL4BouncerPicture, 24, 24, KeyUse::None, PaintBouncer));
     ok &= catalogue.Add(MakePicture(kL4AltarPicture, 60, 40, W, PaintAltar, {30, 40, 2, 1}));

@@ -45,12 +45,24 @@ std::unique_ptr<CLever> MenuLever(int left, int standTop, int menu) {
     return lever;
 }
 
-// A ladder from a floor up to a ledge beside it; the ceiling over the ladder
-// stops the climb with the hero's feet just above the ledge.
-void LadderUp(LevelRoom& room, int ladderLeft, int floorTop, int ledgeTop) {
-    const int ceilingBottom = ledgeTop - 32;
-    room.walls.push_back(R(ladderLeft - 4, ceilingBottom - 9, ladderLeft + 34, ceilingBottom));
-    room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderLeft + 30, floorTop - 1)));
+// A ladder from a floor up to the top of a ledge beside it: at the top the
+// hero stands on the ladder level with the ledge, and Down takes him down.
+// Where nothing else holds him, a post on the ladder's open side keeps him
+// from walking off its top into the drop beside it.
+void LadderUp(LevelRoom& room, int ladderLeft, int floorTop, int ledgeTop, int postLeft = 0) {
+    room.Add(MakeLadder(R(ladderLeft, ledgeTop, ladderLeft + kL5LadderWidth, floorTop - 1)));
+    if (postLeft > 0) room.walls.push_back(R(postLeft, ledgeTop - 32, postLeft + kL5PostWidth, ledgeTop - 1));
+}
+
+// An invisible save point (the room's picture shows its crystal) whose
+// menu saves the game.
+std::unique_ptr<CSavePoint> SavePointAt(RECT r) {
+    auto save = std::make_unique<CSavePoint>();
+    save->SetRect(r.left, r.top, r.right, r.bottom);
+    save->SetPosition(static_cast<float>(r.left), static_cast<float>(r.top));
+    save->SetMenuIndex(7);
+    save->SetOneShot(0);
+    return save;
 }
 
 // The number of the set-up's object of the given type in the room, 1-based,
@@ -92,14 +104,13 @@ LevelDesign BuildLevel5() {
     a.walls.push_back(kL5Top);
     a.walls.push_back(kL5TopEnd);
     a.walls.push_back(kL5MiddleEnd);
-    a.walls.push_back(kL5SpotCeiling);
     a.Add(MakeSign(kSignSpot, 2, "Set the ladder up on its spot, then pull the lever by the hole."));  // 1
     a.Add(MakeItem("Milk", "A bottle of milk.", R(110, 300, 126, 316), FoodPicture("Milk")));              // 2: atop the rope
     a.Add(MakeItem("Ladder", "A short wooden ladder.", R(140, kFloorTop - 26, 160, kFloorTop - 2), kL5LadderPicture));  // 3
     a.Add(Cube(1, 290, kFloorTop));                                                                       // 4
     a.Add(Cube(2, 480, kFloorTop));                                                                       // 5
     a.Add(MakeItem("Cake", "A piece of cake.", OnFloor(580), FoodPicture("Cake")));                       // 6
-    LadderUp(a, kL5LadderLeft, kFloorTop, kL5Middle.top);                                                 // 7
+    LadderUp(a, kL5LadderLeft, kFloorTop, kL5Middle.top, kL5LadderLeft - 1 - kL5PostWidth);              // 7
     a.Add(Cube(3, 250, kL5Middle.top));                                                                   // 8
     a.Add(MakeItem("Magnifying Glass", "A glass that makes small things big.",
                    R(385, kL5Middle.top - 20, 405, kL5Middle.top - 2), kL5GlassPicture));              // 9
@@ -117,12 +128,7 @@ LevelDesign BuildLevel5() {
     a.Add(std::move(hooks));
     a.Add(MakeDestination(kL5ReturnLeft, kL5Top.top - 43));  // 16: the way back from room 2 ends here
     // 17: a save before the hole, where the way back arrives.
-    auto save1 = std::make_unique<CSavePoint>();
-    save1->SetRect(kL5TopSavePoint.left, kL5TopSavePoint.top, kL5TopSavePoint.right, kL5TopSavePoint.bottom);
-    save1->SetPosition(static_cast<float>(kL5TopSavePoint.left), static_cast<float>(kL5TopSavePoint.top));
-    save1->SetMenuIndex(7);
-    save1->SetOneShot(0);
-    a.Add(std::move(save1));
+    a.Add(SavePointAt(kL5TopSavePoint));
     // The road jumps from the landing up onto the top ledge, from where the
     // end of the middle ledge stops him.
     level.road.jumps.push_back(RoadJump{1, kL5LandingTakeOff, kL5Landing.top - 31, 1, kL5Top.left - 16,
@@ -163,7 +169,7 @@ LevelDesign BuildLevel5() {
     door->SetPosition(static_cast<float>(kL5ExitDoor.left), static_cast<float>(kL5ExitDoor.top));
     door->SetImageName(kSlidingDoorPicture);
     b.Add(std::move(door));
-    LadderUp(b, kL5ShelfLadderLeft, kL5Ledge.top, kL5Shelf.top);                                           // 13
+    LadderUp(b, kL5ShelfLadderLeft, kL5Ledge.top, kL5Shelf.top, kL5ShelfLadderLeft + kL5LadderWidth + 1);  // 13
     auto note = std::make_unique<CExamineObject>();                                                        // 14
     note->SetRect(kL5Note.left, kL5Note.top, kL5Note.right, kL5Note.bottom);
     note->SetPosition(static_cast<float>(kL5Note.left), static_cast<float>(kL5Note.top));
@@ -174,12 +180,7 @@ LevelDesign BuildLevel5() {
     note->SetHasPicture(1);
     note->SetPictureName(kL5SmallNotePicture);
     b.Add(std::move(note));
-    auto save = std::make_unique<CSavePoint>();                                                            // 15
-    save->SetRect(kL5SavePoint.left, kL5SavePoint.top, kL5SavePoint.right, kL5SavePoint.bottom);
-    save->SetPosition(static_cast<float>(kL5SavePoint.left), static_cast<float>(kL5SavePoint.top));
-    save->SetMenuIndex(7);
-    save->SetOneShot(0);
-    b.Add(std::move(save));
+    b.Add(SavePointAt(kL5SavePoint));                                                                      // 15
     b.Add(MakeSign(R(236, 340, 271, 380), 2,
                    "Cubes from the top: 3 6 9, 2 5 8, 1 4 7. The note has the safe's code."));  // 16
     auto hinge = std::make_unique<CLockedDoor>();                                                          // 17

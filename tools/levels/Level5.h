@@ -9,6 +9,10 @@
 // play script.
 namespace gen {
 
+// Every ladder reaches up level with the top of the ledge it climbs to.
+inline constexpr int kL5LadderWidth = 30;
+inline constexpr int kL5PostWidth = 7;
+
 // Room 1: the middle ledge the first ladder climbs to, the ladder spot's
 // landing, the top ledge with the hole the gravel fills, and its far end.
 inline constexpr int kL5LadderLeft = 200;
@@ -17,7 +21,6 @@ inline constexpr RECT kL5MiddleEnd{420, 237, 430, 305};
 inline constexpr RECT kL5Landing{358, 243, 420, 254};
 // Where the road takes off from the landing for the top ledge.
 inline constexpr int kL5LandingTakeOff = 395;
-inline constexpr RECT kL5SpotCeiling{319, 202, 361, 211};
 inline constexpr RECT kL5Top{421, 225, 526, 236};
 inline constexpr RECT kL5TopEnd{579, 225, 640, 236};
 inline constexpr int kL5ChuteLeverLeft = 470;
@@ -32,8 +35,8 @@ inline constexpr RECT kL5Ledge{0, 381, 604, 392};
 inline constexpr RECT kL5Walkway{440, 294, 567, 305};
 inline constexpr RECT kL5WalkwayEnd{428, 55, 440, 305};
 inline constexpr RECT kL5Shelf{0, 297, 127, 308};
-// Fills the corner right of the walkway's ladder down to the pocket's ladder,
-// so that nobody steps off the one onto the other's top.
+// Fills the corner right of the walkway's ladder down to the pocket's ladder:
+// the walkway ladder's post, so that nobody steps off its top into the drop.
 inline constexpr RECT kL5PocketPillar{599, 253, 640, 349};
 inline constexpr int kL5PocketLadderLeft = 605;
 inline constexpr int kL5WalkwayLadderLeft = 568;

@@ -326,13 +326,11 @@ private:
             }
     }
 
-    // The fairness rules, but for those the level is still excepted from.
+    // The fairness rules.
     void CheckRules() {
         if (level_.number < 1 || level_.number > kLevelCount) return;
-        for (LevelRule rule : kLevelRules) {
-            if (IsExcepted(level_.number, rule)) continue;
+        for (LevelRule rule : kLevelRules)
             for (const std::string& p : CheckLevelRule(level_, catalogue_, rule)) Problem(p);
-        }
     }
 
     const LevelDesign& level_;

@@ -40,7 +40,7 @@ struct RoadMover {
     ActorRef mover;
     bool boardAtMax = false;     // boarded at moveMax (else at moveMin)
     int boardFloorTop = 0;       // the top of the floor he boards from
-    std::vector<POINT> waits;    // where he stands waiting for it
+    std::vector<POINT> waits;    // where he stands waiting for it; none: where he comes in
 };
 
 struct LevelRoad {

@@ -257,28 +257,40 @@ private:
     }
 
     // An opener can be used from the rooms reached when its own room is one
-    // of them and every item it takes can be had in one of them: in view, or
-    // hidden where something there can bring it out.
+    // of them and every item it takes can be had in one of them.
     bool Usable(const ActorRef& opener, const std::set<int>& rooms) const {
         if (rooms.count(opener.room) == 0) return false;
         auto* u = dynamic_cast<CUsableActor*>(Actors(opener.room)[opener.actor - 1].get());
-        for (const std::string* item : u->GetRequiredItems()) {
-            bool found = false;
-            for (int r : rooms) {
-                const auto& actors = Actors(r);
-                for (std::size_t i = 0; i < actors.size(); ++i) {
-                    const CPickupItem* p = CPickupItem::FromActor(actors[i].get());
-                    if (p == nullptr || Lower(p->GetName()) != Lower(*item)) continue;
-                    found |= !actors[i]->IsHidden() || BroughtOut(ActorRef{r, static_cast<int>(i) + 1}, rooms);
-                }
-            }
-            if (!found) return false;
-        }
+        for (const std::string* item : u->GetRequiredItems())
+            if (!Within(*item, rooms)) return false;
         return true;
     }
 
+    // An item can be had in the rooms: it lies in view there, or hidden where
+    // something there brings it out, or a set-up puzzle there hands it over
+    // once solved and its own items can be had.
+    bool Within(const std::string& item, const std::set<int>& rooms) const {
+        for (int r : rooms) {
+            const auto& actors = Actors(r);
+            for (std::size_t i = 0; i < actors.size(); ++i) {
+                const CPickupItem* p = CPickupItem::FromActor(actors[i].get());
+                if (p == nullptr || Lower(p->GetName()) != Lower(item)) continue;
+                if (!actors[i]->IsHidden() || BroughtOut(ActorRef{r, static_cast<int>(i) + 1}, rooms)) return true;
+            }
+        }
+        for (const SetupObject& o : LevelSetupObjects(level_.number)) {
+            if (o.reward == nullptr || Lower(o.reward) != Lower(item) || rooms.count(o.room + 1) == 0) continue;
+            if (std::all_of(o.requiredItems.begin(), o.requiredItems.end(), [&](const std::string& own) {
+                    return Lower(own) != Lower(item) && Within(own, rooms);
+                }))
+                return true;
+        }
+        return false;
+    }
+
     // A hidden item comes out by a link to it, an item giver or a set-up's
-    // puzzle in the rooms reached.
+    // puzzle that fires links in the rooms reached (a puzzle that hands over
+    // a reward gives only that, above).
     bool BroughtOut(const ActorRef& item, const std::set<int>& rooms) const {
         for (int r : rooms)
             for (const auto& a : Actors(r)) {
@@ -289,7 +301,9 @@ private:
                     if (*u->GetLinkRooms().Get(k) == item.room && *u->GetLinkActors().Get(k) == item.actor) return true;
             }
         for (const SetupObject& o : LevelSetupObjects(level_.number))
-            if (rooms.count(o.room + 1) != 0 && (o.type == TypeCloseUpPuzzle || o.type == TypeItemGiver)) return true;
+            if (rooms.count(o.room + 1) != 0 &&
+                ((o.type == TypeCloseUpPuzzle && o.reward == nullptr) || o.type == TypeItemGiver))
+                return true;
         return false;
     }
 
@@ -404,11 +418,16 @@ private:
         RECT box{r.right, r.bottom, r.left, r.top};
         *count = 0;
         const Drawing* d = DrawnByBackground(a.GetType()) ? nullptr : DrawingOf(a.GetImageName(), a.GetType());
+        // An item's picture keeps its shape inside the rectangle.
+        const PictureEntry* picture = catalogue_.FindPicture(a.GetImageName());
+        const RECT into = a.GetType() == TypePickupItem && picture != nullptr
+                              ? CPickupItem::FitRect(r, picture->width, picture->height)
+                              : r;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 bool shown = false;
                 if (d != nullptr) {
-                    for (int k = 0; k < d->CellCount() && !shown; ++k) shown = d->DrawnAt(k, r, x, y);
+                    for (int k = 0; k < d->CellCount() && !shown; ++k) shown = d->DrawnAt(k, into, x, y);
                 } else {
                     shown = room.Shows(x, y);
                 }
@@ -605,11 +624,6 @@ const char* RuleName(LevelRule rule) {
         case LevelRule::JumpMargin: return "jump margin";
     }
     return "?";
-}
-
-bool IsExcepted(int level, LevelRule rule) {
-    return std::any_of(std::begin(kLevelRuleExceptions), std::end(kLevelRuleExceptions),
-                       [&](const LevelRuleException& e) { return e.level == level && e.rule == rule; });
 }
 
 std::vector<std::string> CheckLevelRule(const LevelDesign& level, const Catalogue& catalogue, LevelRule rule) {

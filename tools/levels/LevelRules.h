@@ -7,8 +7,7 @@
 #include "tools/levels/LevelDesign.h"
 
 // The rules that keep a level fair, readable and winnable. Every level is
-// held to each; a level still to be mended stands in kLevelRuleExceptions
-// for the rules it breaks, and the generator writes it all the same.
+// held to each, and the generator writes none that breaks one.
 namespace gen {
 
 enum class LevelRule {
@@ -39,19 +38,6 @@ inline constexpr LevelRule kLevelRules[] = {
 // "no soft lock", "save before hard stretch", ...: the prefix of the rule's
 // problem lines.
 const char* RuleName(LevelRule rule);
-
-struct LevelRuleException {
-    int level;
-    LevelRule rule;
-};
-
-// The rules each level still breaks. A level's mend removes its entries; a
-// test fails when a level listed here keeps the rule after all.
-inline constexpr LevelRuleException kLevelRuleExceptions[] = {
-    {4, LevelRule::HazardWhereDrawn},
-};
-
-bool IsExcepted(int level, LevelRule rule);
 
 // An object the player must see to use it: menu objects, levers, pads,
 // puzzles, items, ladders and ropes, unless hidden.
