@@ -62,6 +62,7 @@ bool HumanPlayer::InAir() const {
     return s == HeroJumping || s == HeroFalling;
 }
 float HumanPlayer::Energy() const { return game->hero->GetEnergy(); }
+bool HumanPlayer::OnFloor() const { return OnFeet() && Hero().bottom == gen::kFloorTop - 1; }
 bool HumanPlayer::GameOver() const { return h.State() == StateGameOver; }
 bool HumanPlayer::LevelComplete() const { return h.State() == StateLevelComplete; }
 
@@ -316,13 +317,22 @@ bool HumanPlayer::ChooseAction(int downs) {
     return Tap(kReturn);
 }
 
-bool HumanPlayer::UseCarried(int slot) {
-    if (!Tap(kInventory)) return false;
+int HumanPlayer::SlotOf(const std::string& name) const {
+    for (int i = 0; i < game->carriedRooms.GetCount(); ++i) {
+        CPickupItem* item = game->GetCarriedItem(i);
+        if (item != nullptr && item->GetName() == name) return i;
+    }
+    return -1;
+}
+
+bool HumanPlayer::UseOnTarget(const std::string& name) {
     if (!Until([&] { return h.State() == StateInventory; }, 30)) return false;
+    const int slot = SlotOf(name);
+    if (slot < 0) return false;
     const int c = slot % 7, r = slot / 7;
     const int x = kSlotLeft + kSlotPitch * c + kSlotSize / 2;
     const int y = kSlotTop + kSlotPitch * r + kSlotSize / 2;
-    return Click(x, y) && Click(kUseX, kUseY);
+    return Click(x, y) && Click(kUseX, kUseY) && Until([&] { return h.State() != StateInventory; }, 60);
 }
 
 bool RoadFailed(HumanPlayer& p, std::string* why, const std::string& what) {

@@ -51,6 +51,10 @@ public:
     bool Hanging() const;
     bool InAir() const;
     float Energy() const;
+    bool OnFloor() const;  // standing on the room's floor
+    // The inventory slot of the carried item of that name, or -1.
+    int SlotOf(const std::string& name) const;
+    bool Carries(const std::string& name) const { return SlotOf(name) >= 0; }
     bool GameOver() const;
     bool LevelComplete() const;
 
@@ -100,8 +104,12 @@ public:
     // highlight down `downs` times and takes that entry; each key a reaction
     // apart.
     bool ChooseAction(int downs);
-    // Opens the inventory, clicks the slot (0 based, first row) and Use.
-    bool UseCarried(int slot);
+    // In the inventory a menu's Use opened: clicks the named item's slot,
+    // then Use, and waits for the inventory to close.
+    bool UseOnTarget(const std::string& name);
+
+    // The left edge that puts him in the middle of something of that span.
+    static int Centred(int left, int right) { return (left + right - 17) / 2; }
 
     // A uniform draw in [lo, hi] from the run's seed.
     int Draw(int lo, int hi);

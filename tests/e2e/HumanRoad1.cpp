@@ -13,11 +13,6 @@ constexpr int kRopeLeft = 470, kRopeRight = 476;
 constexpr int kLadder1Left = 510, kLadder2Left = 200, kLadderWidth = 30;
 constexpr int kLedgeEnd = 600;
 
-// The left edge that puts him in the middle of something of that span.
-int Centred(int left, int right) { return (left + right - 17) / 2; }
-
-bool OnFloor(HumanPlayer& p) { return p.OnFeet() && p.Hero().bottom == gen::kFloorTop - 1; }
-
 }  // namespace
 
 bool HumanRoad1(HumanPlayer& p, std::string* why) {
@@ -29,25 +24,25 @@ bool HumanRoad1(HumanPlayer& p, std::string* why) {
 
     // Run into the crate and jump onto it; over it and down by the rope.
     if (!p.JumpAt(kCrateLeft, 1) || p.Hero().bottom != 409) return RoadFailed(p, why, "not up on the crate");
-    if (!p.WalkTo(Centred(kRopeLeft, kRopeRight)) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.WalkTo(HumanPlayer::Centred(kRopeLeft, kRopeRight)) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down by the rope");
     // Up the rope to the cake and down again.
     if (!p.ClimbAllTheWay(kUp) || p.game->cakeCount != 1) return RoadFailed(p, why, "the cake atop the rope not reached");
-    if (!p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down the rope");
 
     // Over the hamburger to the ladder, up it and onto the ledge for the bridge.
-    if (!p.WalkTo(Centred(kLadder1Left, kLadder1Left + kLadderWidth)) || !p.ClimbAllTheWay(kUp) || !p.OnLadder())
+    if (!p.WalkTo(HumanPlayer::Centred(kLadder1Left, kLadder1Left + kLadderWidth)) || !p.ClimbAllTheWay(kUp) || !p.OnLadder())
         return RoadFailed(p, why, "not up the first ladder");
     if (!p.WalkTo(kLedgeEnd - 30) || p.game->carriedRooms.GetCount() != 1)
         return RoadFailed(p, why, "the bridge on the ledge not taken");
     // Off the ledge's end, back left over the levers and the crate.
-    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 300) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 300) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down off the ledge");
     if (!p.JumpAt(kCrateRight, -1) || p.Hero().bottom != 409) return RoadFailed(p, why, "not back on the crate");
 
     // To the gap's edge, where the bridge goes: its menu's Use, the bridge.
-    if (!p.WalkTo(gen::kGapRight + 8) || !OnFloor(p)) return RoadFailed(p, why, "not at the gap's edge");
+    if (!p.WalkTo(gen::kGapRight + 8) || !p.OnFloor()) return RoadFailed(p, why, "not at the gap's edge");
     const int bridge = p.IndexOf(TypeBridge);
     if (bridge < 0 || p.game->target != p.game->GetActor(p.Room(), bridge))
         return RoadFailed(p, why, "the bridge's place is not at hand");
@@ -66,7 +61,7 @@ bool HumanRoad1(HumanPlayer& p, std::string* why) {
     const int gate = p.IndexOf(TypeSwingGate);
     if (gate < 0) return RoadFailed(p, why, "no gate in room 2");
     const int gateBottom = p.Box(gate).bottom;
-    if (!p.WalkTo(Centred(kLadder2Left, kLadder2Left + kLadderWidth)) || !p.ClimbAllTheWay(kUp) || !p.OnLadder())
+    if (!p.WalkTo(HumanPlayer::Centred(kLadder2Left, kLadder2Left + kLadderWidth)) || !p.ClimbAllTheWay(kUp) || !p.OnLadder())
         return RoadFailed(p, why, "not up room 2's ladder");
     if (!p.WalkTo(gen::kLevel1GateLever + 10) ||
         !p.WaitFor([&] { return p.Box(gate).bottom < gen::kHeroOnFloorY; }, 300))

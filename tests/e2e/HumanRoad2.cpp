@@ -17,10 +17,6 @@ namespace {
 
 using namespace gen::level2;
 
-// The left edge that puts him in the middle of something of that span.
-int Centred(int left, int right) { return (left + right - 17) / 2; }
-
-bool OnFloor(HumanPlayer& p) { return p.OnFeet() && p.Hero().bottom == gen::kFloorTop - 1; }
 bool StandsAt(HumanPlayer& p, int groundTop) { return p.OnFeet() && p.Hero().bottom == groundTop - 1; }
 
 // Which way a mover is seen to go, from where it was drawn a frame before.
@@ -50,37 +46,6 @@ private:
     int dir_ = 0;
 };
 
-// The inventory slot the named item is drawn in.
-int SlotOf(HumanPlayer& p, const std::string& name) {
-    for (int i = 0; i < p.game->carriedRooms.GetCount(); ++i) {
-        CPickupItem* item = p.game->GetCarriedItem(i);
-        if (item != nullptr && item->GetName() == name) return i;
-    }
-    return -1;
-}
-
-bool Carries(HumanPlayer& p, const std::string& name) { return SlotOf(p, name) >= 0; }
-
-// In the inventory the action menu opened for the target: the item, then Use.
-bool UseOnTarget(HumanPlayer& p, const std::string& name) {
-    const int slot = SlotOf(p, name);
-    if (slot < 0 || !p.Until([&] { return p.Screen() == StateInventory; }, 30)) return false;
-    if (!p.Click(197 + 51 * (slot % 7), 180 + 51 * (slot / 7)) || !p.Click(572, 258)) return false;
-    return p.Until([&] { return p.Screen() != StateInventory; }, 60);
-}
-
-// Opens the action menu and moves the highlight down to the entry (0 based)
-// as the menu shows it, then takes it: a press held over several frames may
-// move the highlight more than once, so he looks before he takes it.
-bool ChooseEntry(HumanPlayer& p, int entry) {
-    if (!p.Until([&] { return p.game->hero->GetState() == HeroStanding; }, 120) || !p.Tap(kAction) ||
-        p.game->hero->GetState() != HeroInMenu || p.game->currentMenu == nullptr)
-        return false;
-    for (int taps = 0; taps < 12 && p.game->currentMenu->GetSelection() != entry; ++taps)
-        if (!p.Tap(kDown)) return false;
-    return p.game->currentMenu->GetSelection() == entry && p.Tap(kReturn);
-}
-
 // Reads the text the menu's entry shows and closes it.
 bool ReadAndClose(HumanPlayer& p, int entry) {
     return p.ChooseAction(entry) && p.Until([&] { return p.Screen() == StateTextBox; }, 30) && p.Tap(kEscape) &&
@@ -107,19 +72,19 @@ bool FireRoom(HumanPlayer& p, std::string* why) {
     // The sign by the start: read it, close it.
     if (!p.WalkTo(200) || !ReadAndClose(p, 0)) return RoadFailed(p, why, "the first sign not read");
     // The toolbox on the wall: the wrench.
-    if (!p.WalkTo(kToolboxLeft + 6) || !p.ChooseAction(0) || !p.Until([&] { return Carries(p, "Wrench"); }, 30))
+    if (!p.WalkTo(kToolboxLeft + 6) || !p.ChooseAction(0) || !p.Until([&] { return p.Carries("Wrench"); }, 30))
         return RoadFailed(p, why, "no wrench from the toolbox");
     // The valve: the wrench opens it and the water puts the fire out.
-    if (!p.WalkTo(kValveLeft) || !p.ChooseAction(0) || !UseOnTarget(p, "Wrench"))
+    if (!p.WalkTo(kValveLeft) || !p.ChooseAction(0) || !p.UseOnTarget("Wrench"))
         return RoadFailed(p, why, "the valve not opened");
     const int fire = kRoom1Actors;
     if (!p.WaitFor([&] { return !p.Shown(fire); }, 600)) return RoadFailed(p, why, "the fire did not go out");
     // Up the ladder, out onto its top level with the ledge, to the trophy.
-    const int ladder = Centred(kFireLadderLeft, kFireLadderLeft + kLadderWidth);
+    const int ladder = HumanPlayer::Centred(kFireLadderLeft, kFireLadderLeft + kLadderWidth);
     if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kUp) || !StandsAt(p, kFireLedgeTop))
         return RoadFailed(p, why, "not up on the fire's ledge");
-    if (!p.WalkTo(30) || !Carries(p, "Trophy 1")) return RoadFailed(p, why, "trophy 1 not taken");
-    if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.WalkTo(30) || !p.Carries("Trophy 1")) return RoadFailed(p, why, "trophy 1 not taken");
+    if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down the fire's ladder");
     if (!IntoPad(p, kRight, 1)) return RoadFailed(p, why, "the pad to the hall not reached");
     return true;
@@ -143,14 +108,14 @@ bool HallFloor(HumanPlayer& p, std::string* why) {
     Watch ball(p, kBallActor - 1);
     if (!p.WaitFor([&] { return ball.Rising() && ball.Now().left > kShelfLadderLeft + kLadderWidth + 2; }, 1200))
         return RoadFailed(p, why, "the ball not seen to roll off right");
-    const int ladder = Centred(kShelfLadderLeft, kShelfLadderLeft + kLadderWidth);
+    const int ladder = HumanPlayer::Centred(kShelfLadderLeft, kShelfLadderLeft + kLadderWidth);
     if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kUp) || !StandsAt(p, kShelfTop))
         return RoadFailed(p, why, "not up on the shelf");
     if (!p.WalkTo(kShelfLadderLeft + 36) || p.game->cakeCount != 1) return RoadFailed(p, why, "the cake not taken");
     // Back over the ladder; down once the ball has rolled back under, left.
     if (!p.WalkTo(ladder) || !p.WaitFor([&] { return ball.Falling() && ball.Now().right < kShelfLadderLeft - 2; }, 1200))
         return RoadFailed(p, why, "the ball not seen to roll back left");
-    if (!p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down from the shelf");
     if (!IntoPad(p, kRight, 2)) return RoadFailed(p, why, "the pad to the garden not reached");
     return true;
@@ -163,24 +128,24 @@ bool Garden(HumanPlayer& p, std::string* why) {
     for (int tries = 0; tries < 6 && !onRope; ++tries)
         onRope = p.WalkTo(kRopeLeft - 6) && p.HoldUntil(kUp, [&] { return p.OnRope(); }, 20);
     if (!onRope) return RoadFailed(p, why, "the rope not taken");
-    if (!p.ClimbAllTheWay(kUp) || !Carries(p, "Coin")) return RoadFailed(p, why, "the coin atop the rope not reached");
-    if (!p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.ClimbAllTheWay(kUp) || !p.Carries("Coin")) return RoadFailed(p, why, "the coin atop the rope not reached");
+    if (!p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down the rope");
 
     // The crab: up the ladder while it runs off right.
     Watch crab(p, kCrabActor - 1);
     if (!p.WaitFor([&] { return crab.Rising() && crab.Now().left >= kCrabMin + 10; }, 1200))
         return RoadFailed(p, why, "the crab not seen to run off right");
-    if (!p.WalkTo(Centred(kGardenLadderLeft, kGardenLadderLeft + kLadderWidth)) || !p.ClimbAllTheWay(kUp) ||
+    if (!p.WalkTo(HumanPlayer::Centred(kGardenLadderLeft, kGardenLadderLeft + kLadderWidth)) || !p.ClimbAllTheWay(kUp) ||
         !StandsAt(p, kGardenLedgeTop))
         return RoadFailed(p, why, "not up on the garden's ledge");
-    if (!p.WalkTo(400) || !Carries(p, "Trophy 2")) return RoadFailed(p, why, "trophy 2 not taken");
+    if (!p.WalkTo(400) || !p.Carries("Trophy 2")) return RoadFailed(p, why, "trophy 2 not taken");
     // Off the ledge's end and down under the old man's window.
-    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 300) || !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 300) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down off the ledge");
     const CActor* oldMan = p.game->GetActor(p.Room(), kOldManActor - 1);
     if (!p.WalkTo(kOldManLeft + 12) || p.game->target != oldMan) return RoadFailed(p, why, "not at the old man's window");
-    if (!p.ChooseAction(0) || !UseOnTarget(p, "Coin") || !Carries(p, "Key"))
+    if (!p.ChooseAction(0) || !p.UseOnTarget("Coin") || !p.Carries("Key"))
         return RoadFailed(p, why, "the old man's key not given");
 
     // Under the weight once it has gone up, to the door.
@@ -195,22 +160,22 @@ bool Garden(HumanPlayer& p, std::string* why) {
     const CActor* door = p.game->GetActor(p.Room(), kLockedDoorActor - 1);
     if (!p.WalkUntil(kRight, [&] { return p.game->target == door; }, 300))
         return RoadFailed(p, why, "the locked door not reached");
-    if (!p.ChooseAction(0) || !UseOnTarget(p, "Key")) return RoadFailed(p, why, "the door not unlocked");
+    if (!p.ChooseAction(0) || !p.UseOnTarget("Key")) return RoadFailed(p, why, "the door not unlocked");
     // Through it: the third trophy on the pad back to the hall.
-    if (!IntoPad(p, kRight, 1) || !Carries(p, "Trophy 3")) return RoadFailed(p, why, "not back in the hall with trophy 3");
+    if (!IntoPad(p, kRight, 1) || !p.Carries("Trophy 3")) return RoadFailed(p, why, "not back in the hall with trophy 3");
     return true;
 }
 
 bool HallLedge(HumanPlayer& p, std::string* why) {
     if (!EatWhenLow(p)) return RoadFailed(p, why, "could not eat");
-    if (!p.WalkTo(Centred(kHallLadderLeft, kHallLadderLeft + kLadderWidth)) || !p.ClimbAllTheWay(kUp) ||
+    if (!p.WalkTo(HumanPlayer::Centred(kHallLadderLeft, kHallLadderLeft + kLadderWidth)) || !p.ClimbAllTheWay(kUp) ||
         !StandsAt(p, kHallLedgeTop))
         return RoadFailed(p, why, "not up on the pedestals' ledge");
     // The plaque: read, unbolted, then its note looked at.
     const CActor* plaque = p.game->GetActor(p.Room(), kPlaqueActor - 1);
     if (!p.WalkTo(kPlaqueLeft + 4) || p.game->target != plaque || !ReadAndClose(p, 0))
         return RoadFailed(p, why, "the plaque not read");
-    if (!ChooseEntry(p, 1) || !UseOnTarget(p, "Wrench") || p.Shown(kCoverActor - 1))
+    if (!p.ChooseAction(1) || !p.UseOnTarget("Wrench") || p.Shown(kCoverActor - 1))
         return RoadFailed(p, why, "the plaque not unbolted");
     if (!p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StatePictureView; }, 30) || !p.Click(300, 300) ||
         !p.Until([&] { return p.Screen() == StatePlay; }, 30))

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int kLadderWidth = 30;
 
-// The left edge that puts him in the middle of something of that span.
-int Centred(int left, int right) { return (left + right - 17) / 2; }
-
 // A mover seen going up (its drawn bottom higher than a frame ago) with its
 // bottom above the given row: the cue to go under it.
 class Rising {
@@ -37,34 +34,6 @@ private:
     int above;
     int last;
 };
-
-// The carried item's slot, as the inventory shows it; -1 when not carried.
-int SlotOf(HumanPlayer& p, const std::string& name) {
-    for (int i = 0; i < p.game->carriedRooms.GetCount(); ++i) {
-        CPickupItem* item = p.game->GetCarriedItem(i);
-        if (item != nullptr && item->GetName() == name) return i;
-    }
-    return -1;
-}
-
-// In the inventory opened for the target: the item's slot, then Use.
-bool UseOnTarget(HumanPlayer& p, const std::string& name) {
-    const int slot = SlotOf(p, name);
-    if (slot < 0 || slot >= 7 || !p.Until([&] { return p.Screen() == StateInventory; }, 30)) return false;
-    return p.Click(197 + 51 * slot, 180) && p.Click(572, 258) &&
-           p.Until([&] { return p.Screen() == StatePlay; }, 60);
-}
-
-// Opens the menu of what he touches and presses Down until the entry shows
-// highlighted, then takes it. (A press of Down held over several frames may
-// move the highlight more than once, so he looks before he takes it.)
-bool ChooseHighlighted(HumanPlayer& p, int entry) {
-    if (!p.Until([&] { return p.game->hero->GetState() == HeroStanding; }, 120) || !p.Tap(kAction)) return false;
-    if (p.game->hero->GetState() != HeroInMenu || p.game->currentMenu == nullptr) return false;
-    for (int k = 0; k < 6 && p.game->currentMenu->GetSelection() != entry; ++k)
-        if (!p.Tap(kDown)) return false;
-    return p.game->currentMenu->GetSelection() == entry && p.Tap(kReturn);
-}
 
 bool ClickCentre(HumanPlayer& p, const RECT& r) { return p.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
@@ -126,12 +95,12 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
     // Back past the spider to the ladder.
     if (!p.WalkTo(gen::kL4SpiderLeft + 40)) return RoadFailed(p, why, "not back by the spider");
     if (!p.WaitFor(Rising(p, spider, 400), 900)) return RoadFailed(p, why, "the spider was not seen climbing");
-    if (!p.WalkTo(Centred(gen::kL4LowLadderLeft, gen::kL4LowLadderLeft + kLadderWidth)))
+    if (!p.WalkTo(HumanPlayer::Centred(gen::kL4LowLadderLeft, gen::kL4LowLadderLeft + kLadderWidth)))
         return RoadFailed(p, why, "not at the ladder");
 
     // Up both ladders to the top ledge, the fourth stone, the board.
     if (!p.ClimbAllTheWay(kUp) || !p.OnLadder()) return RoadFailed(p, why, "not up the low ladder");
-    if (!p.WalkTo(Centred(gen::kL4HighLadderLeft, gen::kL4HighLadderLeft + kLadderWidth)))
+    if (!p.WalkTo(HumanPlayer::Centred(gen::kL4HighLadderLeft, gen::kL4HighLadderLeft + kLadderWidth)))
         return RoadFailed(p, why, "not over to the high ladder");
     if (!p.ClimbAllTheWay(kUp) || !p.OnLadder()) return RoadFailed(p, why, "not up the high ladder");
     if (!p.WalkTo(404) || !p.OnFeet()) return RoadFailed(p, why, "the fourth stone not reached");
@@ -141,17 +110,17 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the board not at hand");
     if (!p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StateCloseUp; }, 30))
         return RoadFailed(p, why, "the close-up did not open");
-    if (!SolveStones(p, *puzzle) || SlotOf(p, "MysticStone") < 0) return RoadFailed(p, why, "the stones not fitted");
+    if (!SolveStones(p, *puzzle) || p.SlotOf("MysticStone") < 0) return RoadFailed(p, why, "the stones not fitted");
 
     // Down to the door's ledge, the dynamite on the door.
-    if (!p.WalkTo(Centred(gen::kL4HighLadderLeft, gen::kL4HighLadderLeft + kLadderWidth)) ||
+    if (!p.WalkTo(HumanPlayer::Centred(gen::kL4HighLadderLeft, gen::kL4HighLadderLeft + kLadderWidth)) ||
         !p.ClimbAllTheWay(kDown) || !p.OnFeet())
         return RoadFailed(p, why, "not down to the door's ledge");
     const int door = p.IndexOf(TypeDynamiteDoor);
     if (door < 0) return RoadFailed(p, why, "no dynamite door");
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(1, door); }, 300))
         return RoadFailed(p, why, "the door not at hand");
-    if (!p.ChooseAction(0) || !UseOnTarget(p, "Dinamite")) return RoadFailed(p, why, "the dynamite not used");
+    if (!p.ChooseAction(0) || !p.UseOnTarget("Dinamite")) return RoadFailed(p, why, "the dynamite not used");
     // The explosion over, on over the rubble to the altar: its second entry
     // lays the stone, and its door rises.
     if (!p.WaitFor([&] { return p.Box(door).bottom - p.Box(door).top < 20; }, 120) || !p.Frames(120))
@@ -161,7 +130,7 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
     if (altar < 0 || altarDoor < 0) return RoadFailed(p, why, "no altar or no door beside it");
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(1, altar); }, 600))
         return RoadFailed(p, why, "the altar not reached");
-    if (!ChooseHighlighted(p, 1) || !UseOnTarget(p, "MysticStone")) return RoadFailed(p, why, "the stone not laid");
+    if (!p.ChooseAction(1) || !p.UseOnTarget("MysticStone")) return RoadFailed(p, why, "the stone not laid");
     if (!p.WaitFor([&] { return p.Box(altarDoor).bottom < gen::kL4DoorLedgeTop - 31; }, 300))
         return RoadFailed(p, why, "the altar's door did not rise");
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 600))
@@ -187,7 +156,7 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the bouncing stone was not seen coming");
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 900))
         return RoadFailed(p, why, "the pad to room 1 not reached");
-    if (SlotOf(p, "GasMask") < 0) return RoadFailed(p, why, "the mask not taken");
+    if (p.SlotOf("GasMask") < 0) return RoadFailed(p, why, "the mask not taken");
     if (!Arrived(p, 0)) return RoadFailed(p, why, "no arrival on room 1's ledge");
 
     // The ledge: the mask on the cloud, down the ladder through the gas.
@@ -195,8 +164,8 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
     if (cloud < 0) return RoadFailed(p, why, "no gas cloud");
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(0, cloud); }, 300))
         return RoadFailed(p, why, "the cloud's edge not reached");
-    if (!p.ChooseAction(0) || !UseOnTarget(p, "GasMask")) return RoadFailed(p, why, "the mask not put on");
-    if (!p.WalkTo(Centred(gen::kL4GasLadderLeft, gen::kL4GasLadderLeft + kLadderWidth)) ||
+    if (!p.ChooseAction(0) || !p.UseOnTarget("GasMask")) return RoadFailed(p, why, "the mask not put on");
+    if (!p.WalkTo(HumanPlayer::Centred(gen::kL4GasLadderLeft, gen::kL4GasLadderLeft + kLadderWidth)) ||
         !p.ClimbAllTheWay(kDown) || !p.OnFeet())
         return RoadFailed(p, why, "not down the ladder into the pit");
     if (!p.WalkUntil(kRight, [&] { return p.LevelComplete(); }, 600)) return RoadFailed(p, why, "the exit not reached");

@@ -17,34 +17,11 @@ namespace e2e {
 namespace {
 
 constexpr int kLadderWidth = 30;
-constexpr int kSlotLeft = 175, kSlotTop = 157, kSlotPitch = 51, kSlotSize = 45;
-constexpr int kUseX = 572, kUseY = 258;
 constexpr int kOkX = 63, kOkY = 334;
 
-// The left edge that puts him in the middle of something of that span.
-int Centred(int left, int right) { return (left + right - 17) / 2; }
-int OnLadder(int ladderLeft) { return Centred(ladderLeft, ladderLeft + kLadderWidth); }
+int OnLadder(int ladderLeft) { return HumanPlayer::Centred(ladderLeft, ladderLeft + kLadderWidth); }
 
 bool Target(HumanPlayer& p, int type) { return p.game->target != nullptr && p.game->target->GetType() == type; }
-
-// The inventory slot whose picture is the named item's.
-int SlotOf(HumanPlayer& p, const std::string& name) {
-    for (int i = 0; i < p.game->carriedRooms.GetCount(); ++i) {
-        CPickupItem* item = p.game->GetCarriedItem(i);
-        if (item != nullptr && item->GetName() == name) return i;
-    }
-    return -1;
-}
-
-// In the inventory a menu opened: the item's slot, then Use.
-bool UseOn(HumanPlayer& p, const std::string& name) {
-    if (!p.Until([&] { return p.Screen() == StateInventory; }, 30)) return false;
-    const int slot = SlotOf(p, name);
-    if (slot < 0) return false;
-    const int x = kSlotLeft + kSlotPitch * (slot % 7) + kSlotSize / 2;
-    const int y = kSlotTop + kSlotPitch * (slot / 7) + kSlotSize / 2;
-    return p.Click(x, y) && p.Click(kUseX, kUseY);
-}
 
 // A sign's text opened from its menu, read and closed.
 bool ReadSign(HumanPlayer& p) {
@@ -63,23 +40,23 @@ bool CloseUpClick(HumanPlayer& p, const RECT& r) { return p.Click((r.left + r.ri
 bool Room1(HumanPlayer& p, std::string* why) {
     if (!ReadSign(p)) return RoadFailed(p, why, "the first sign's text did not open and close");
     // Along the floor: the ladder, two cubes and the cake.
-    if (!p.WalkTo(600) || SlotOf(p, "Ladder") < 0 || SlotOf(p, "Puzzle Cube 2") < 0 || p.game->cakeCount != 1)
+    if (!p.WalkTo(600) || p.SlotOf("Ladder") < 0 || p.SlotOf("Puzzle Cube 2") < 0 || p.game->cakeCount != 1)
         return RoadFailed(p, why, "the floor's items not all taken");
     // Up the ladder to the middle ledge, along it for the cube and the glass.
     if (!p.WalkTo(OnLadder(gen::kL5LadderLeft)) || !p.ClimbAllTheWay(kUp) || p.Hero().bottom != gen::kL5Middle.top - 1)
         return RoadFailed(p, why, "not up the first ladder");
-    if (!p.WalkTo(392) || SlotOf(p, "Magnifying Glass") < 0 || SlotOf(p, "Puzzle Cube 3") < 0)
+    if (!p.WalkTo(392) || p.SlotOf("Magnifying Glass") < 0 || p.SlotOf("Puzzle Cube 3") < 0)
         return RoadFailed(p, why, "the middle ledge's cube and glass not taken");
     // Back to the hooks: the ladder set up there, and up it.
     const RECT spot = CLadderSpot::kSpot;
-    if (!p.WalkTo(Centred(spot.left, spot.right)) || !p.WaitFor([&] { return Target(p, TypeLadderSpot); }, 30))
+    if (!p.WalkTo(HumanPlayer::Centred(spot.left, spot.right)) || !p.WaitFor([&] { return Target(p, TypeLadderSpot); }, 30))
         return RoadFailed(p, why, "the ladder's hooks are not at hand");
-    if (!p.ChooseAction(0) || !UseOn(p, "Ladder") || !p.Until([&] { return p.Screen() == StatePlay; }, 60))
+    if (!p.ChooseAction(0) || !p.UseOnTarget("Ladder") || !p.Until([&] { return p.Screen() == StatePlay; }, 60))
         return RoadFailed(p, why, "the ladder was not set up");
     if (!p.ClimbAllTheWay(kUp) || p.Hero().top != CLadderSpot::kSpot.top - 31)
         return RoadFailed(p, why, "not up the ladder set up");
     // Onto the landing for cube 4, and a jump up to the top ledge.
-    if (!p.WalkTo(gen::kL5LandingTakeOff) || !p.WaitFor([&] { return p.OnFeet(); }, 60) || SlotOf(p, "Puzzle Cube 4") < 0)
+    if (!p.WalkTo(gen::kL5LandingTakeOff) || !p.WaitFor([&] { return p.OnFeet(); }, 60) || p.SlotOf("Puzzle Cube 4") < 0)
         return RoadFailed(p, why, "not on the landing with cube 4");
     if (!p.JumpHere(1) || p.Hero().bottom != gen::kL5Top.top - 1) return RoadFailed(p, why, "not up on the top ledge");
     // The chute's lever; the hole is then drawn full of gravel.
@@ -102,7 +79,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
     // The sign in the gun's pocket, and cube 7 by its wall.
     if (!p.WalkTo(455) || !p.WaitFor([&] { return Target(p, TypeUsableActor); }, 30) || !ReadSign(p))
         return RoadFailed(p, why, "the pocket's sign not read");
-    if (!p.WalkTo(400) || SlotOf(p, "Puzzle Cube 7") < 0) return RoadFailed(p, why, "cube 7 not taken");
+    if (!p.WalkTo(400) || p.SlotOf("Puzzle Cube 7") < 0) return RoadFailed(p, why, "cube 7 not taken");
     // Up to the ledge and the walkway.
     if (!ToPocketLadder(p) || !p.ClimbAllTheWay(kUp) ||
         p.Hero().bottom != gen::kL5Ledge.top - 1)
@@ -115,7 +92,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
         if (!p.WalkTo(lever - 3) || !p.WaitFor([&] { return Target(p, TypeLever); }, 30) || !p.ChooseAction(0))
             return RoadFailed(p, why, "a walkway lever not pulled");
     }
-    if (!p.WalkTo(gen::kL5Cube6Left) || SlotOf(p, "Puzzle Cube 6") < 0)
+    if (!p.WalkTo(gen::kL5Cube6Left) || p.SlotOf("Puzzle Cube 6") < 0)
         return RoadFailed(p, why, "cube 6 not taken");
     // Down both ladders to the gun, and fire.
     if (!p.WalkTo(OnLadder(gen::kL5WalkwayLadderLeft)) || !p.ClimbAllTheWay(kDown) ||
@@ -134,23 +111,23 @@ bool Room2(HumanPlayer& p, std::string* why) {
     if (!ToPocketLadder(p) || !p.ClimbAllTheWay(kUp) ||
         p.Hero().bottom != gen::kL5Ledge.top - 1)
         return RoadFailed(p, why, "not up the pocket's ladder again");
-    if (!p.WalkTo(245) || SlotOf(p, "Puzzle Cube 8") < 0 || p.game->hamburgerCount != 1)
+    if (!p.WalkTo(245) || p.SlotOf("Puzzle Cube 8") < 0 || p.game->hamburgerCount != 1)
         return RoadFailed(p, why, "the ledge's hamburger and cube 8 not taken");
     if (!p.WaitFor([&] { return Target(p, TypeUsableActor); }, 30) || !ReadSign(p))
         return RoadFailed(p, why, "the ledge's sign not read");
-    if (!p.WalkTo(170) || SlotOf(p, "Puzzle Cube 9") < 0) return RoadFailed(p, why, "cube 9 not taken");
+    if (!p.WalkTo(170) || p.SlotOf("Puzzle Cube 9") < 0) return RoadFailed(p, why, "cube 9 not taken");
     // Up to the shelf: the note, looked at and then through the glass.
     if (!p.WalkTo(OnLadder(gen::kL5ShelfLadderLeft)) || !p.ClimbAllTheWay(kUp) ||
         p.Hero().bottom != gen::kL5Shelf.top - 1)
         return RoadFailed(p, why, "not up the shelf's ladder");
-    if (!p.WalkTo(Centred(gen::kL5Note.left, gen::kL5Note.right)) ||
+    if (!p.WalkTo(HumanPlayer::Centred(gen::kL5Note.left, gen::kL5Note.right)) ||
         !p.WaitFor([&] { return Target(p, TypeExamineObject); }, 30))
         return RoadFailed(p, why, "the note is not at hand");
     if (!p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StatePictureView; }, 30))
         return RoadFailed(p, why, "Look at the note showed nothing");
     if (!p.Click(320, 240) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the note's picture did not close");
-    if (!p.ChooseAction(1) || !UseOn(p, "Magnifying Glass") || !p.Until([&] { return p.Screen() == StatePictureView; }, 60))
+    if (!p.ChooseAction(1) || !p.UseOnTarget("Magnifying Glass") || !p.Until([&] { return p.Screen() == StatePictureView; }, 60))
         return RoadFailed(p, why, "the glass on the note showed nothing");
     if (!p.Click(320, 240) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the note's large picture did not close");
@@ -161,7 +138,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the safe did not open its close-up");
     for (const int d : CSafePuzzle::kCombination)
         if (!CloseUpClick(p, CSafePuzzle::KeyRect(d))) return RoadFailed(p, why, "a safe key not pressed");
-    if (!p.Click(kOkX, kOkY) || !p.Until([&] { return p.Screen() == StatePlay; }, 30) || SlotOf(p, "Bearing") < 0)
+    if (!p.Click(kOkX, kOkY) || !p.Until([&] { return p.Screen() == StatePlay; }, 30) || p.SlotOf("Bearing") < 0)
         return RoadFailed(p, why, "the safe did not open");
     // Down to the ledge and the cube puzzle.
     if (!p.WalkTo(OnLadder(gen::kL5ShelfLadderLeft)) || !p.ClimbAllTheWay(kDown) ||
@@ -171,7 +148,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
     auto* puzzle = dynamic_cast<CCubePuzzle*>(p.game->GetActor(1, cubes));
     if (puzzle == nullptr) return RoadFailed(p, why, "no cube puzzle");
     const RECT place = puzzle->GetRect();
-    if (!p.WalkTo(Centred(place.left, place.right)) || !p.WaitFor([&] { return p.game->target == puzzle; }, 30))
+    if (!p.WalkTo(HumanPlayer::Centred(place.left, place.right)) || !p.WaitFor([&] { return p.game->target == puzzle; }, 30))
         return RoadFailed(p, why, "the cube puzzle is not at hand");
     if (!p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StateCloseUp; }, 30))
         return RoadFailed(p, why, "the cube puzzle did not open");
@@ -186,7 +163,7 @@ bool Room2(HumanPlayer& p, std::string* why) {
     // Left through the opened door to the hinged one: the bearing, and the exit.
     if (!p.WalkUntil(kLeft, [&] { return Target(p, TypeLockedDoor); }, 600))
         return RoadFailed(p, why, "the hinged door is not at hand");
-    if (!p.ChooseAction(0) || !UseOn(p, "Bearing") || !p.Until([&] { return p.Screen() == StatePlay; }, 60))
+    if (!p.ChooseAction(0) || !p.UseOnTarget("Bearing") || !p.Until([&] { return p.Screen() == StatePlay; }, 60))
         return RoadFailed(p, why, "the bearing not fitted");
     if (!p.WalkUntil(kLeft, [&] { return p.LevelComplete(); }, 900)) return RoadFailed(p, why, "the exit not reached");
     return true;
