@@ -19,26 +19,202 @@ class GameRules {
 public:
     GameRules(harness::Harness& h, const gen::LevelDesign& level) : h_(h), game_(h.Game()), level_(level) {}
 
-    void Run(RuleProblems& out) {
-        Jumps(out[gen::LevelRule::JumpMargin]);
-        Movers(out[gen::LevelRule::MoversCarry]);
-        TextBox(out[gen::LevelRule::TextInBox]);
-        RoomFrames(out[gen::LevelRule::UsableDrawn]);
+    void Run(const Rules& rules, RuleProblems& out) {
+        if (rules.count(gen::LevelRule::JumpMargin) != 0) Jumps(out[gen::LevelRule::JumpMargin]);
+        if (rules.count(gen::LevelRule::MoversCarry) != 0) Movers(out[gen::LevelRule::MoversCarry]);
+        if (rules.count(gen::LevelRule::TextInBox) != 0) TextBox(out[gen::LevelRule::TextInBox]);
+        if (rules.count(gen::LevelRule::UsableDrawn) != 0) RoomFrames(out[gen::LevelRule::UsableDrawn]);
+    }
+
+    // Every ladder and rope of every room, the set-up's ladder too. What
+    // hurts him and the pads that send him off are put away meanwhile: the
+    // climb is the walls' and the ladder's.
+    void Ladders(std::vector<std::string>& problems) {
+        for (int r = 1; r <= static_cast<int>(level_.rooms.size()); ++r) {
+            std::vector<CActor*> away;
+            for (CActor* a : game_.roomActors[r - 1])
+                if (!a->IsHidden() && a->GetType() != TypePit && (a->IsHazard() || a->GetType() == TypeTeleporter)) {
+                    a->SetHidden(1);
+                    away.push_back(a);
+                }
+            for (int i = 0; i < game_.roomActors[r - 1].GetCount(); ++i) {
+                CActor* a = game_.GetActor(r - 1, i);
+                if (a == nullptr || a->IsHidden()) continue;
+                const int type = a->GetType();
+                if (type != TypeLadderZone && type != TypeRope && type != TypeLadderSpot) continue;
+                auto* spot = dynamic_cast<CUsableActor*>(a);
+                const int wasActive = spot != nullptr ? spot->IsActive() : 0;
+                if (type == TypeLadderSpot && spot != nullptr) spot->SetActive(0);  // set up: a ladder
+                Ladder(r, i + 1, *a, problems);
+                if (type == TypeLadderSpot && spot != nullptr) spot->SetActive(wasActive);
+                if (game_.level != level_.number || h_.State() != StatePlay) {
+                    problems.push_back("ladders climbed: climbing room " + std::to_string(r) + " actor " +
+                                       std::to_string(i + 1) + " ends the play of the level");
+                    return;
+                }
+            }
+            for (CActor* a : away) a->SetHidden(0);
+        }
     }
 
 private:
-    // Puts him standing there in the room, hands off the keys, and lets him
-    // settle; false when he cannot stand there.
-    bool StandAt(int room, int x, int y) {
+    // Puts him there in the room, hands off the keys, and lets him settle:
+    // dropped, for at most two seconds, or set down standing, for a moment
+    // (a ladder's top holds a hero who stands on it, not one who falls onto
+    // it). False when he does not stand there.
+    bool StandAt(int room, int x, int y, bool setDown = false) {
         for (int key : {kLeft, kRight, kUp, kDown, kJump}) h_.ReleaseKey(key);
         game_.currentRoom = room - 1;
         PlaceHero(*game_.hero, static_cast<float>(x), static_cast<float>(y));
-        game_.hero->SetState(HeroFalling);
+        game_.hero->SetState(setDown ? HeroStanding : HeroFalling);
+        const double seconds = setDown ? 0.1 : 2.0;
         game_.hero->SetEnergy(100.0f);
-        if (!StepUntil(h_, 60, [&] { return h_.State() == StatePlay && OnFeet(h_); })) return false;
+        game_.fallDistance = 0.0f;
+        const int limit = static_cast<int>(seconds / h_.GetOptions().frameSeconds);
+        if (!StepUntil(h_, limit, [&] { return h_.State() == StatePlay && OnFeet(h_); })) return false;
         h_.Step(2);
         const RECT b = HeroBox(h_);
         return std::abs(b.left - x) <= 1 && b.top == y;
+    }
+
+    int Frames(double seconds) const { return static_cast<int>(seconds / h_.GetOptions().frameSeconds); }
+
+    bool Climbing() const {
+        const int s = game_.hero->GetState();
+        return s == HeroOnLadder || s == HeroOnRope;
+    }
+
+    // Nothing but the ladder or rope he is on comes within a few pixels of
+    // his box there, and its ends are farther off.
+    bool OpenAround(RECT box, const CActor& zone) const {
+        constexpr int kReach = 3;
+        box = RECT{box.left - kReach, box.top - kReach, box.right + kReach, box.bottom + kReach};
+        const RECT z = zone.GetRect();
+        if (box.top < z.top || box.bottom > z.bottom) return false;
+        auto meets = [&](const RECT& r) {
+            return r.left <= box.right && r.right >= box.left && r.top <= box.bottom && r.bottom >= box.top;
+        };
+        for (const RECT& w : level_.rooms[game_.currentRoom].walls)
+            if (meets(w)) return false;
+        for (CActor* a : game_.roomActors[game_.currentRoom])
+            if (a != &zone && !a->IsHidden() && meets(a->GetRect())) return false;
+        return true;
+    }
+
+    // Holds the key from where he stands until he has not moved for a
+    // fifth of a second; false when it does not take him onto the ladder or
+    // rope. Where the ladder is open round him, every frame only moves him
+    // on: such stretches are passed in one step.
+    bool Climb(int key, const CActor& zone) {
+        const int start = HeroBox(h_).top;
+        const int dir = key == kUp ? -1 : 1;
+        h_.PressKey(key);
+        const bool taken = StepUntil(h_, 12, [&] { return Climbing() && (HeroBox(h_).top - start) * dir > 0; });
+        if (taken) {
+            const int limit = Frames((zone.GetRect().bottom - zone.GetRect().top) / 41.0 * 1.5 + 1.0);
+            int last = HeroBox(h_).top, unchanged = 0;
+            int outOn = 0;  // frames off it on his feet
+            for (int f = 0; f < limit && unchanged < Frames(0.2) && outOn < 3 && h_.State() == StatePlay; ++f) {
+                int open = 0;
+                while (Climbing() && OpenAround(ShiftedRect(HeroBox(h_), 0, dir * (open + 1)), zone)) ++open;
+                if (open > 0) PlaceHero(*game_.hero, game_.hero->GetX(), game_.hero->GetY() + static_cast<float>(dir * open));
+                h_.Step();
+                unchanged = HeroBox(h_).top == last ? unchanged + 1 : 0;
+                outOn = !Climbing() && OnFeet(h_) ? outOn + 1 : 0;
+                last = HeroBox(h_).top;
+            }
+        }
+        h_.ReleaseKey(key);
+        h_.Step(2);
+        return taken;
+    }
+
+    // From where the climb ended, the key walks him off the ladder onto
+    // something he stands on at that height without a drop. Answers whether
+    // he did; held is set when something kept him from moving on.
+    bool StepsOff(int key, const RECT& zone, const RECT& end, bool* held) {
+        h_.PressKey(key);
+        int steady = 0, still = 0, last = HeroBox(h_).left;
+        *held = false;
+        for (int f = 0; f < Frames(1.5) && steady < Frames(0.1) && h_.State() == StatePlay; ++f) {
+            h_.Step();
+            const RECT b = HeroBox(h_);
+            if (b.bottom > end.bottom + 2) break;
+            still = b.left == last ? still + 1 : 0;
+            last = b.left;
+            if (still >= Frames(0.2)) {
+                *held = true;
+                break;
+            }
+            const int over = std::min(b.right, zone.right) - std::max(b.left, zone.left);
+            steady = OnFeet(h_) && 2 * over < kHeroWidth ? steady + 1 : 0;
+        }
+        h_.ReleaseKey(key);
+        return steady >= Frames(0.1);
+    }
+
+    // The side a ladder's top is left to first: the one with a floor at his
+    // feet beside it.
+    int FirstSide(int room, const RECT& zone, const RECT& end) const {
+        for (const RECT& w : level_.rooms[room - 1].walls)
+            if (std::abs(w.top - (end.bottom + 1)) <= 2 && w.right >= zone.left - kHeroWidth && w.left < zone.left)
+                return kLeft;
+        return kRight;
+    }
+
+    // Climbed from each place he stands on at its foot or its top where Up
+    // or Down takes it, it brings him all the way to its far end, and there
+    // he steps off onto something he stands on: a ladder's top sideways, a
+    // rope back down at its foot.
+    void Ladder(int room, int actor, const CActor& a, std::vector<std::string>& problems) {
+        const RECT zone = a.GetRect();
+        const bool rope = a.GetType() == TypeRope;
+        const std::string what = "ladders climbed: room " + std::to_string(room) + " actor " + std::to_string(actor) +
+                                 (rope ? " (a rope)" : " (a ladder)");
+        const int footTop = zone.bottom - kHeroHeight;
+        constexpr bool kSetDown = true;
+        int taken = 0;
+        for (int x = zone.left - kHeroWidth + 1; x < zone.right; ++x) {
+            if (!StandAt(room, x, footTop, kSetDown) || !Climb(kUp, a)) continue;
+            ++taken;
+            const RECT end = HeroBox(h_);
+            const std::string from = what + ": up from " + At(x, footTop);
+            if (end.top > zone.top + 1 && !(OnFeet(h_) && end.bottom == zone.top - 1)) {
+                problems.push_back(from + " he ends at " + At(end.left, end.top) + ", " +
+                                   std::to_string(end.top - zone.top) + " px below its top");
+                continue;
+            }
+            if (rope) {
+                Climb(kDown, a);
+                const RECT foot = HeroBox(h_);
+                if (!OnFeet(h_) || foot.bottom != zone.bottom)
+                    problems.push_back(from + " and down again he is left at " + At(foot.left, foot.top));
+                continue;
+            }
+            const int first = FirstSide(room, zone, end);
+            bool held = false;
+            bool off = StepsOff(first, zone, end, &held);
+            // Fallen off the first side, he climbs again for the other.
+            if (!off && (held || (StandAt(room, x, footTop, kSetDown) && Climb(kUp, a))))
+                off = StepsOff(first == kLeft ? kRight : kLeft, zone, end, &held);
+            if (!off)
+                problems.push_back(from + " he comes to " + At(end.left, end.top) +
+                                   " and steps off onto nothing he stands on there");
+        }
+        if (!rope) {
+            // Down from its top: standing on it, or under a ceiling at its
+            // top on the ledge beside it.
+            for (const int top : {zone.top - kHeroHeight - 1, static_cast<int>(zone.top)})
+                for (int x = zone.left - kHeroWidth + 1; x < zone.right; ++x) {
+                    if (!StandAt(room, x, top, kSetDown) || !Climb(kDown, a)) continue;
+                    ++taken;
+                    const RECT end = HeroBox(h_);
+                    if (!OnFeet(h_) || end.bottom < zone.bottom - 2 || end.bottom > zone.bottom + 2)
+                        problems.push_back(what + ": down from " + At(x, top) + " he is left at " + At(end.left, end.top) +
+                                           (OnFeet(h_) ? "" : ", not on his feet"));
+                }
+        }
+        if (taken == 0) problems.push_back(what + ": he cannot take it from anywhere he stands at its ends");
     }
 
     void Jumps(std::vector<std::string>& problems) {
@@ -210,27 +386,45 @@ private:
 
 }  // namespace
 
-RuleProblems RunRulesOnGame(const std::function<gen::LevelDesign()>& build) {
+namespace {
+
+// The level as built, started on a fresh game; false when it cannot be.
+bool StartBuilt(harness::Harness& h, const std::function<gen::LevelDesign()>& build, int number) {
+    return gen::WriteLevelFile(build(), h.Dir() + gen::LevelFileName(number)) && h.Start() == harness::kRunning &&
+           StartAtLevel(h, number);
+}
+
+}  // namespace
+
+RuleProblems RunRulesOnGame(const std::function<gen::LevelDesign()>& build, const Rules& rules) {
     RuleProblems problems;
     const gen::LevelDesign level = build();
-    std::vector<std::string>& start = problems[gen::LevelRule::JumpMargin];
-    harness::Harness h;
-    if (!gen::WriteLevelFile(build(), h.Dir() + gen::LevelFileName(level.number))) {
-        start.push_back("the level cannot be written");
+    using R = gen::LevelRule;
+    if (std::any_of(rules.begin(), rules.end(), [](R r) {
+            return r == R::JumpMargin || r == R::MoversCarry || r == R::TextInBox || r == R::UsableDrawn;
+        })) {
+        harness::Harness h;
+        if (!StartBuilt(h, build, level.number)) {
+            problems[gen::LevelRule::JumpMargin].push_back("the level does not start");
+            return problems;
+        }
+        GameRules(h, level).Run(rules, problems);
+    }
+    if (rules.count(gen::LevelRule::LaddersClimbed) == 0) return problems;
+    // The climbs at a display's frame rate, in steps as fine as a player's.
+    harness::Harness fine(harness::Options{.frameSeconds = 1.0 / 60.0});
+    if (!StartBuilt(fine, build, level.number)) {
+        problems[gen::LevelRule::LaddersClimbed].push_back("ladders climbed: the level does not start");
         return problems;
     }
-    if (h.Start() != harness::kRunning || !StartAtLevel(h, level.number)) {
-        start.push_back("the level does not start");
-        return problems;
-    }
-    GameRules(h, level).Run(problems);
+    GameRules(fine, level).Ladders(problems[gen::LevelRule::LaddersClimbed]);
     return problems;
 }
 
-RuleProblems AllRuleProblems(const std::function<gen::LevelDesign()>& build) {
-    RuleProblems problems = RunRulesOnGame(build);
+RuleProblems AllRuleProblems(const std::function<gen::LevelDesign()>& build, const Rules& rules) {
+    RuleProblems problems = RunRulesOnGame(build, rules);
     const gen::LevelDesign level = build();
-    for (gen::LevelRule rule : gen::kLevelRules)
+    for (gen::LevelRule rule : rules)
         for (const std::string& p : gen::CheckLevelRule(level, GameCatalogue(), rule)) problems[rule].push_back(p);
     return problems;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,16 @@
 namespace e2e {
 
 using RuleProblems = std::map<gen::LevelRule, std::vector<std::string>>;
+using Rules = std::set<gen::LevelRule>;
+inline const Rules kAllRules{std::begin(gen::kLevelRules), std::end(gen::kLevelRules)};
 
 // The problems of the rules run on the game (jumps, movers, the text box's
-// drawn frame, what each room's drawn frame shows), each line prefixed with
-// its rule's name like the checker's.
-RuleProblems RunRulesOnGame(const std::function<gen::LevelDesign()>& build);
+// drawn frame, what each room's drawn frame shows, the climbs), each line
+// prefixed with its rule's name like the checker's; only those of the rules
+// given.
+RuleProblems RunRulesOnGame(const std::function<gen::LevelDesign()>& build, const Rules& rules = kAllRules);
 
-// Every rule, from the data and on the game together.
-RuleProblems AllRuleProblems(const std::function<gen::LevelDesign()>& build);
+// The rules given, from the data and on the game together.
+RuleProblems AllRuleProblems(const std::function<gen::LevelDesign()>& build, const Rules& rules = kAllRules);
 
 }  // namespace e2e

@@ -12,6 +12,7 @@
 #include "objects/PickupItem.h"
 #include "objects/Shuttle.h"
 #include "objects/Teleporter.h"
+#include "tools/levels/Level1Layout.h"
 #include "tools/levels/LevelParts.h"
 #include "tools/Paint.h"
 #include "tools/levels/LevelChecker.h"
@@ -73,6 +74,19 @@ void DoorWaitsForKey(gen::LevelDesign& l, bool leverBringsItOut) {
     key->SetHidden(1);
     const int keyNumber = l.rooms[0].Add(std::move(key));
     if (leverBringsItOut) l.rooms[0].Add(gen::FloorLever(420, 1, keyNumber));
+}
+
+// Room 1's ladder made the way a ladder climbs out on top of its ledge: up
+// level with the ledge, no ceiling over it, and left of its top a post of the
+// width given that keeps him from walking off into the drop.
+void LadderWithPost(gen::LevelDesign& l, int postWidth) {
+    gen::LevelRoom& a = l.rooms[0];
+    CActor& ladder = *a.actors[4];
+    const RECT z = ladder.GetRect();
+    std::erase_if(a.walls, [&](const RECT& w) { return w.bottom == z.top - 1 && w.left < z.left && w.right > z.right; });
+    ladder.SetRect(z.left, gen::kLedgeTop, z.right, z.bottom);
+    ladder.SetPosition(static_cast<float>(z.left), static_cast<float>(gen::kLedgeTop));
+    a.walls.push_back(gen::R(z.left - 1 - postWidth, gen::kLedgeTop - 58, z.left - 1, gen::kLedgeTop - 1));
 }
 
 // Each rule refuses level 1 spoilt in one point, on the data or on the game.
@@ -153,14 +167,32 @@ TEST(LevelRules, EachRuleRefusesItsSpoiltLevel) {
              l.rooms[0].actors[2]->SetPosition(395.0f, 370.0f);
          },
          "comes down at"},
+        {"a ceiling over the ladder no wider than its column", gen::LevelRule::LaddersClimbed,
+         [](gen::LevelDesign& l) {
+             for (RECT& w : l.rooms[0].walls)
+                 if (w.bottom == 349) w = gen::R(506, w.top, 544, w.bottom);
+         },
+         "up from (502,407) he ends at (488,407)"},
+        {"a post as narrow as level 2's was by the ladder's top", gen::LevelRule::LaddersClimbed,
+         [](gen::LevelDesign& l) { LadderWithPost(l, 5); }, "and steps off onto nothing he stands on there"},
+        {"a post that covers the ladder's column beside its top", gen::LevelRule::LaddersClimbed,
+         [](gen::LevelDesign& l) { LadderWithPost(l, 8); }, nullptr},
+        {"a shelf poking into the ladder's column halfway down", gen::LevelRule::LaddersClimbed,
+         [](gen::LevelDesign& l) {
+             LadderWithPost(l, 8);
+             l.rooms[0].walls.push_back(gen::R(480, 400, 512, 405));
+         },
+         "down from (510,350) he is left at (510,369)"},
     };
     for (const Case& c : cases) {
         const Spoil spoil = c.spoil;
-        const e2e::RuleProblems problems = e2e::AllRuleProblems([&spoil] {
-            gen::LevelDesign level = gen::BuildLevel(1);
-            spoil(level);
-            return level;
-        });
+        const e2e::RuleProblems problems = e2e::AllRuleProblems(
+            [&spoil] {
+                gen::LevelDesign level = gen::BuildLevel(1);
+                spoil(level);
+                return level;
+            },
+            {c.rule});
         const auto it = problems.find(c.rule);
         const std::vector<std::string> found = it != problems.end() ? it->second : std::vector<std::string>{};
         if (c.expected == nullptr) {

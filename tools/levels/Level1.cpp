@@ -41,7 +41,7 @@ LevelDesign BuildLevel1() {
     a.walls.push_back(R(kGapLeft, kLevel1PitFloor, kGapRight, 479));
     // The pit's ladder leads back to the side he fell from; the ceiling over
     // it stops the climb just above the floor, so he steps off sideways.
-    a.walls.push_back(R(kGapRight - 34, 397, kGapRight + 3, kHeroOnFloorY - 1));
+    a.walls.push_back(R(kGapRight - 31 - kLadderCeilingReach, 397, kGapRight - 1 + kLadderCeilingReach, kHeroOnFloorY - 1));
     a.Add(MakeSign(R(310, 397, 345, 437), 1, kLevel1KeysText));                            // 1
     a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(330), "lv_milk.png"));              // 2
     a.Add(MakeWallBlock(R(395, 410, 435, kFloorTop - 1)));                                 // 3: the crate

@@ -131,7 +131,7 @@ void AddSavePoint(LevelRoom& room, int left, int groundTop) {
 LevelRoom FireRoom() {
     LevelRoom a = NewRoom(2, 1, {Rgb(70, 40, 36), Rgb(170, 110, 80), Rgb(110, 80, 70), 21});
     a.walls.push_back(R(17, kFireLedgeTop, kFireLadderLeft - 1, kFireLedgeTop + 11));
-    a.walls.push_back(R(kFirePostLeft, kFireLedgeTop - 58, kFirePostLeft + 5, kFireLedgeTop - 1));
+    a.walls.push_back(R(kFirePostLeft, kFireLedgeTop - 58, kFirePostLeft + kPostWidth, kFireLedgeTop - 1));
     a.Add(MakeSign(R(196, 397, 231, 437), kMenuSign, kFirstSign));                                  // 1
     LadderUpTo(a, kFireLadderLeft, kFireLedgeTop);                                                  // 2
     a.Add(Item("Trophy 1", "A golden cup with a 1 on it.", R(30, kFireLedgeTop - 22, 50, kFireLedgeTop - 1)));  // 3
@@ -230,6 +230,7 @@ LevelRoom Hall() {
 LevelRoom Garden() {
     LevelRoom c = NewRoom(2, 3, {Rgb(30, 70, 50), Rgb(130, 180, 130), Rgb(90, 86, 70), 23});
     c.walls.push_back(R(kGardenLadderLeft + kLadderWidth + 1, kGardenLedgeTop, kGardenLedgeRight, kGardenLedgeTop + 11));
+    c.walls.push_back(R(kGardenPostLeft, kGardenLedgeTop - 32, kGardenPostLeft + kPostWidth, kGardenLedgeTop - 1));
     c.Add(MakeDestination(60, kArrivalTop));                                                        // 1
     AddSavePoint(c, 84, kFloorTop);                                                                 // 2
     c.Add(MakeSign(R(112, 397, 147, 437), kMenuSign, kGardenSign));                                  // 3

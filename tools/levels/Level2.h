@@ -17,6 +17,11 @@ inline constexpr int kMenuSave = 8;
 // A ladder's zone reaches up to the top of its ledge: at the top the hero
 // climbs out standing on it, level with the ledge, and walks off either way.
 inline constexpr int kLadderWidth = 30;
+// A post beside a ladder's top keeps him from walking off it into the drop.
+// It covers every column his box reaches into there while half his width is
+// over the ladder, so that climbing there his head meets its corner and he is
+// put back onto the ladder, never held under it.
+inline constexpr int kPostWidth = 7;
 
 // Room 1. The hero starts right of the fire's ladder; the mine and the
 // thorns lie under the fire's ledge, off the road.
@@ -25,7 +30,7 @@ inline constexpr int kRoom1Actors = 13;  // the set-up's fire follows them
 inline constexpr int kFireLadderActor = 2;
 inline constexpr int kFireLadderLeft = 130;
 inline constexpr int kFireLedgeTop = 178;
-inline constexpr int kFirePostLeft = 161;  // stops the hero from walking off the ladder's top
+inline constexpr int kFirePostLeft = kFireLadderLeft + kLadderWidth + 1;  // right of the ladder's top
 inline constexpr int kSpoutLeft = 94;      // the valve's pipe ends over the fire
 inline constexpr int kToolboxActor = 4;
 inline constexpr int kToolboxLeft = 250;
@@ -81,6 +86,7 @@ inline constexpr int kCrabWidth = 34;
 inline constexpr int kGardenLadderLeft = 230;
 inline constexpr int kGardenLedgeTop = 381;
 inline constexpr int kGardenLedgeRight = 430;
+inline constexpr int kGardenPostLeft = kGardenLadderLeft - 1 - kPostWidth;  // left of the ladder's top
 inline constexpr int kOldManActor = 10;
 inline constexpr int kOldManLeft = 446;
 inline constexpr int kOldManWidth = 52;  // his window, frame and all

@@ -142,7 +142,8 @@ LevelRoom Yard() {
 
 LevelRoom Hall() {
     LevelRoom b = NewRoom(3, 2, {Rgb(60, 50, 90), Rgb(170, 140, 190), Rgb(100, 90, 110), 32});
-    b.walls.push_back(R(kHallLadder.left - 4, kHallLadder.top - 10, kHallLadder.right + 4, kHallLadder.top - 1));
+    b.walls.push_back(R(kHallLadder.left - kLadderCeilingReach, kHallLadder.top - 10, kHallLadder.right + kLadderCeilingReach,
+                        kHallLadder.top - 1));
     b.walls.push_back(kAssemblyLedge);
     b.Add(MakeDestination(60, kArrivalTop));                                                 // 1: from the yard
     b.Add(MakeSign(R(100, 397, 135, 437), kSignMenu,

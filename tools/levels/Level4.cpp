@@ -44,7 +44,8 @@ std::unique_ptr<T> At(std::unique_ptr<T> actor, RECT r, const std::string& pictu
 void LadderUpTo(LevelRoom& room, int ladderLeft, int bottom, int ledgeTop, int ledgeRight) {
     const int ladderRight = ladderLeft + 30;
     const int ceilingBottom = ledgeTop - 32;
-    room.walls.push_back(R(ladderLeft - 4, ceilingBottom - 9, ladderRight + 4, ceilingBottom));
+    room.walls.push_back(
+        R(ladderLeft - kLadderCeilingReach, ceilingBottom - 9, ladderRight + kLadderCeilingReach, ceilingBottom));
     room.walls.push_back(R(ladderRight + 1, ledgeTop, ledgeRight, ledgeTop + 11));
     room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderRight, bottom)));
 }

@@ -30,7 +30,9 @@ inline constexpr int kL4CrumbleLeft = 100;
 inline constexpr int kL4StepPitFloor = 458;
 inline constexpr RECT kL4StepSave{140, 394, 174, 437};
 inline constexpr int kL4PistonLeft = 182;
-inline constexpr int kL4LowLadderLeft = 280;
+// The low ladder's ceiling ends short of every place the high ladder is
+// climbed from, so a hero coming down that one is not stopped on it.
+inline constexpr int kL4LowLadderLeft = 270;
 inline constexpr int kL4DoorLedgeTop = 249;  // the blown door's stump lies inside it
 inline constexpr int kL4HighLadderLeft = 318;
 inline constexpr int kL4PuzzleLedgeTop = 107;

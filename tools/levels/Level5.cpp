@@ -104,6 +104,7 @@ LevelDesign BuildLevel5() {
     a.walls.push_back(kL5Top);
     a.walls.push_back(kL5TopEnd);
     a.walls.push_back(kL5MiddleEnd);
+    a.walls.push_back(kL5SpotPost);
     a.Add(MakeSign(kSignSpot, 2, "Set the ladder up on its spot, then pull the lever by the hole."));  // 1
     a.Add(MakeItem("Milk", "A bottle of milk.", R(110, 300, 126, 316), FoodPicture("Milk")));              // 2: atop the rope
     a.Add(MakeItem("Ladder", "A short wooden ladder.", R(140, kFloorTop - 26, 160, kFloorTop - 2), kL5LadderPicture));  // 3

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "objects/LadderSpot.h"
 #include "tools/Catalogue.h"
 #include "tools/levels/LevelParts.h"
 
@@ -19,6 +20,9 @@ inline constexpr int kL5LadderLeft = 200;
 inline constexpr RECT kL5Middle{231, 294, 420, 305};
 inline constexpr RECT kL5MiddleEnd{420, 237, 430, 305};
 inline constexpr RECT kL5Landing{358, 243, 420, 254};
+// The post left of the set-up ladder's top.
+inline constexpr RECT kL5SpotPost{CLadderSpot::kSpot.left - 1 - kL5PostWidth, CLadderSpot::kSpot.top - 32,
+                                  CLadderSpot::kSpot.left - 1, CLadderSpot::kSpot.top - 1};
 // Where the road takes off from the landing for the top ledge.
 inline constexpr int kL5LandingTakeOff = 395;
 inline constexpr RECT kL5Top{421, 225, 526, 236};

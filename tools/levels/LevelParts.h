@@ -30,6 +30,11 @@ inline RECT OnFloor(int left, int width = 16, int height = 16) {
 // An item lying on the ledge of LadderToLedge.
 inline RECT OnLedge(int left) { return R(left, 360, left + 22, 379); }
 
+// How far a ceiling over a ladder reaches past each of its sides: beyond the
+// column he climbs in with half his width over it, so that it stops his head
+// there rather than shoving him off the ladder sideways.
+inline constexpr int kLadderCeilingReach = 9;
+
 // A ladder from the floor up to a ledge on its right. The ceiling over the
 // ladder stops the climb with the hero's feet just above the ledge, so he
 // steps off sideways onto it.

@@ -111,7 +111,8 @@ public:
             case LevelRule::UsableDrawn: UsableDrawn(); break;
             case LevelRule::TextInBox: TextInBox(); break;
             case LevelRule::MoversCarry: MoversBoardFlush(); break;
-            case LevelRule::JumpMargin: break;  // run on the game
+            case LevelRule::JumpMargin:
+            case LevelRule::LaddersClimbed: break;  // run on the game
         }
         for (std::string& p : problems_) p = std::string(RuleName(rule)) + ": " + p;
         return problems_;
@@ -622,6 +623,7 @@ const char* RuleName(LevelRule rule) {
         case LevelRule::TextInBox: return "text in box";
         case LevelRule::MoversCarry: return "movers carry";
         case LevelRule::JumpMargin: return "jump margin";
+        case LevelRule::LaddersClimbed: return "ladders climbed";
     }
     return "?";
 }

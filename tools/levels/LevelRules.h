@@ -30,10 +30,15 @@ enum class LevelRule {
     // Every jump on the road is cleared from any take-off within 12 px of
     // the aimed one. Run on the headless game.
     JumpMargin,
+    // Every ladder and rope is climbed all the way from every place at its
+    // ends where the catch takes it, and left at the far end onto something
+    // he stands on. Run on the headless game.
+    LaddersClimbed,
 };
 inline constexpr LevelRule kLevelRules[] = {
     LevelRule::NoSoftLock, LevelRule::SaveBeforeHardStretch, LevelRule::HazardWhereDrawn, LevelRule::UsableDrawn,
-    LevelRule::TextInBox,  LevelRule::MoversCarry,           LevelRule::JumpMargin};
+    LevelRule::TextInBox,  LevelRule::MoversCarry,           LevelRule::JumpMargin,
+    LevelRule::LaddersClimbed};
 
 // "no soft lock", "save before hard stretch", ...: the prefix of the rule's
 // problem lines.

@@ -16,7 +16,8 @@ void LadderToLedge(LevelRoom& room, int ladderLeft, int ledgeRight) {
     const int ladderRight = ladderLeft + 30;
     const int ceilingBottom = 349;
     const int ledgeTop = ceilingBottom + 32;  // hero top 350, bottom 380
-    room.walls.push_back(R(ladderLeft - 4, ceilingBottom - 9, ladderRight + 4, ceilingBottom));
+    room.walls.push_back(
+        R(ladderLeft - kLadderCeilingReach, ceilingBottom - 9, ladderRight + kLadderCeilingReach, ceilingBottom));
     room.walls.push_back(R(ladderRight + 1, ledgeTop, ledgeRight, ledgeTop + 11));
     room.Add(MakeLadder(R(ladderLeft, ceilingBottom + 1, ladderRight, kFloorTop - 1)));
 }
