@@ -25,6 +25,7 @@ std::string Truncated(const std::string& s, std::size_t limit) {
 CActor::~CActor() = default;
 
 void CActor::ReleaseExtraSounds(CSoundEngine&) {}
+void CActor::TakeDamage(float, CActor*) {}
 
 void CActor::ReleaseImages(CGraphicsEngine&) {}
 

@@ -79,6 +79,9 @@ public:
     // Frees the sounds an actor loaded beyond its two; the level release
     // calls it after freeing those. The base holds none.
     virtual void ReleaseExtraSounds(CSoundEngine& snd);
+    // Only the hero can be hurt; every other actor shrugs it off, so the
+    // hazards hurt whatever they meet without knowing the hero's class.
+    virtual void TakeDamage(float amount, CActor* source);
 
     void SetSoundEnabled(int value) { soundEnabled = value; }
     void SetListenerPoint(int x, int y) {

@@ -7,7 +7,6 @@
 #include "graphics/GraphicsEngine.h"
 #include "graphics/ImageSurface.h"
 #include "sound/SoundEngine.h"
-#include "world/Hero.h"
 
 CHazardActor::CHazardActor() {
     type = TypeHazardActor;
@@ -22,7 +21,7 @@ int CHazardActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& t
 
 void CHazardActor::HurtHero(CActor* other, CFrameTimer* timer, float amount) {
     if (other == nullptr || timer == nullptr || other->GetType() != TypeHero) return;
-    static_cast<CHero*>(other)->TakeDamage(amount, this);
+    other->TakeDamage(amount, this);
 }
 
 void CHazardActor::OnContact(CActor* other, CFrameTimer* timer) {

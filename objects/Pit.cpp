@@ -4,7 +4,6 @@
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "sound/SoundEngine.h"
-#include "world/Hero.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ int CPit::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
 
 void CPit::OnContact(CActor* other, CFrameTimer*) {
     if (covered || other == nullptr || other->GetType() != TypeHero) return;
-    static_cast<CHero*>(other)->TakeDamage(kFatalDamage, this);
+    other->TakeDamage(kFatalDamage, this);
 }
 
 int CPit::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) {

@@ -35,7 +35,8 @@ namespace {
 std::string lastWriteFailure;
 
 void NoteWriteFailure(const std::string& path, int error) {
-    lastWriteFailure = "Can't write " + (path.empty() ? std::string("a file") : path) + ": " + std::strerror(error) + ".";
+    const std::string what = path.empty() ? std::string("a file") : path;
+    lastWriteFailure = "Can't write " + what + ": " + std::strerror(error) + ".";
 }
 
 }  // namespace
