@@ -100,6 +100,12 @@ std::unique_ptr<CPickupItem> Part(int part, int left, int top) {
                     PuzzlePieceName(name));
 }
 
+// A word painted over a save point or a pad, so a player tells them apart.
+void Label(LevelRoom& room, const RECT& over, const std::string& word) {
+    room.texts.push_back(
+        RoomText{R(over.left - 24, over.top - 18, over.right + 24, over.top - 2), word, Rgb(240, 250, 255)});
+}
+
 std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor) {
     auto lever = At(std::make_unique<CLever>(), r, kLeverPicture);
     lever->SetMenuIndex(static_cast<int16_t>(menu));
@@ -137,6 +143,7 @@ LevelRoom Yard() {
     a.Add(std::move(point));
     a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14
     a.Add(MakeDestination(kYardReturnLeft, kArrivalTop));                                                  // 15: from the hall
+    Label(a, kYardSavePoint, "SAVE");
     return a;
 }
 
@@ -171,6 +178,10 @@ LevelRoom Hall() {
     }
     b.Add(At(std::make_unique<CSlidingDoor>(), kExitDoor, kSlidingDoorPicture));             // 32
     b.Add(MakeTeleporter(PadAt(kExitPadLeft), 0, 0));                                        // 33: the exit
+    Label(b, kSavePointRect, "SAVE");
+    Label(b, PadAt(kYardPadLeft), "YARD");
+    Label(b, PadAt(kWorkshopPadLeft), "WORKSHOP");
+    Label(b, PadAt(kExitPadLeft), "EXIT");
     return b;
 }
 
@@ -204,6 +215,7 @@ LevelRoom Workshop() {
     c.Add(Part(5, 605, kFloorTop));                                                           // 13
     c.Add(MakeTeleporter(PadAt(kBackPadLeft), 2, 5));                                         // 14: back to the hall
     c.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(250), "lv_milk.png"));               // 15
+    Label(c, PadAt(kBackPadLeft), "HALL");
     return c;
 }
 
