@@ -117,9 +117,9 @@ std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor)
 LevelRoom Yard() {
     LevelRoom a = NewRoom(3, 1, {Rgb(90, 120, 160), Rgb(210, 190, 150), Rgb(120, 90, 60), 31});
     a.walls = {R(0, kFloorTop, kPitLeft, 479), R(kPitLeft + kPitWidth, kFloorTop, 640, 479),
-               R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge};
+               R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge, kKerb};
     a.Add(MakeSign(kSignSpot, kSignMenu, "The crate under the shelf covers the pit. The lift goes up."));  // 1
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(70), "lv_milk.png"));                               // 2
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(58), "lv_milk.png"));                               // 2
     // The lever comes before the crate, so the crate pushed onto it is drawn over it.
     auto lever = FloorLever(kShelf.left + 10, 1, kYardPit);                                                // 3
     static_cast<CUsableActor*>(lever.get())->SetOneShot(1);
