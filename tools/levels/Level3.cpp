@@ -28,9 +28,10 @@
 // put together in the hall, which opens the door to the exit.
 //
 // Room 1, the yard: the crate pushed under the shelf presses the lever that
-// covers the pit (part 1 beyond it, then a save point); the lift rides up
-// from the floor to the ledge of part 2 and the coded door, behind which the
-// pad leads to the hall.
+// covers the pit (a kerb behind the crate keeps it from the room's edge);
+// part 1 beyond the pit, then a save point; the lift rides up from the floor
+// to the ledge of part 2 and the coded door, behind which the pad leads to
+// the hall. The hall's pad back puts him down left of the shelf.
 // Room 2, the hall: the save point, the pads back to the yard and to the
 // workshop, the cabinet the lamp lights up, the ladder to the frame where the
 // picture is put together (the set-up's puzzle, actor 34) and the door the
@@ -141,7 +142,7 @@ LevelRoom Yard() {
     auto point = At(std::make_unique<CSavePoint>(), kYardSavePoint, "");                                   // 13
     point->SetMenuIndex(kSaveMenu);
     a.Add(std::move(point));
-    a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14
+    a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14: the ledge's first stretch
     a.Add(MakeDestination(kYardReturnLeft, kArrivalTop));                                                  // 15: from the hall
     Label(a, kYardSavePoint, "SAVE");
     return a;
