@@ -4,7 +4,6 @@
 #include "actors/RecordFile.h"
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
-#include "world/Hero.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ int CGasCloud::OnUsed() {
 
 void CGasCloud::OnContact(CActor* other, CFrameTimer* timer) {
     if (other == nullptr || timer == nullptr || other->GetType() != TypeHero) return;
-    static_cast<CHero*>(other)->TakeDamage(timer->GetFrameTime() * damagePerSecond, this);
+    other->TakeDamage(timer->GetFrameTime() * damagePerSecond, this);
 }
 
 int CGasCloud::IsHeroInGas(const CActor& hero) const {

@@ -7,13 +7,6 @@
 #include "graphics/GraphicsEngine.h"
 #include "graphics/ImageSurface.h"
 #include "sound/SoundEngine.h"
-#include "world/Hero.h"
-
-namespace {
-
-constexpr int kSilent = -10000;
-
-}  // namespace
 
 CHazardActor::CHazardActor() {
     type = TypeHazardActor;
@@ -28,7 +21,7 @@ int CHazardActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& t
 
 void CHazardActor::HurtHero(CActor* other, CFrameTimer* timer, float amount) {
     if (other == nullptr || timer == nullptr || other->GetType() != TypeHero) return;
-    static_cast<CHero*>(other)->TakeDamage(amount, this);
+    other->TakeDamage(amount, this);
 }
 
 void CHazardActor::OnContact(CActor* other, CFrameTimer* timer) {
@@ -52,31 +45,6 @@ int CHazardActor::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, 
         !gfx->SetColorKey(imageId, ColorKeyTopLeftPixel))
         return 0;
     return 1;
-}
-
-void PlayPositionalLoop(CSoundEngine& snd, const CActor& actor, int soundId) {
-    const int volume = actor.GetDistanceVolume();
-    if (volume <= kSilent) {
-        if (snd.IsPlaying(soundId)) snd.Stop(soundId);
-        return;
-    }
-    snd.SetVolume(soundId, volume);
-    if (!snd.IsPlaying(soundId)) snd.Play(soundId, 1);
-}
-
-void PlayPositionalOneShot(CSoundEngine& snd, const CActor& actor, int soundId, OneShotMode mode) {
-    const int volume = actor.GetDistanceVolume();
-    if (volume <= kSilent) {
-        if (snd.IsPlaying(soundId)) snd.Stop(soundId);
-        return;
-    }
-    snd.SetVolume(soundId, volume);
-    if (mode == OneShotUnconditional) {
-        snd.Play(soundId, 0);
-    } else if (!snd.IsPlaying(soundId)) {
-        if (mode == OneShotRewound) snd.Rewind(soundId);
-        snd.Play(soundId, 0);
-    }
 }
 
 int AdvancePingPong(float& phase, int& falling, float step, float top) {

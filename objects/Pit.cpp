@@ -4,7 +4,6 @@
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "sound/SoundEngine.h"
-#include "world/Hero.h"
 
 namespace {
 
@@ -33,16 +32,13 @@ int CPit::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
     const int half = width / 2;
     sourceRect = covered ? RECT{half, 0, width, height} : RECT{0, 0, half, height};
     if (!gfx.DrawImage(imageId, &sourceRect, &bounds, 1)) return 0;
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     return 1;
 }
 
 void CPit::OnContact(CActor* other, CFrameTimer*) {
     if (covered || other == nullptr || other->GetType() != TypeHero) return;
-    static_cast<CHero*>(other)->TakeDamage(kFatalDamage, this);
+    other->TakeDamage(kFatalDamage, this);
 }
 
 int CPit::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, CSoundEngine* snd) {

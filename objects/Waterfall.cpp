@@ -5,7 +5,6 @@
 #include "graphics/GraphicsEngine.h"
 #include "graphics/ImageSurface.h"
 #include "sound/SoundEngine.h"
-#include "world/Hero.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ int CWaterfall::Trigger(CActor*) {
 
 void CWaterfall::OnContact(CActor* other, CFrameTimer* timer) {
     if (other == nullptr || timer == nullptr || other->GetType() != TypeHero) return;
-    static_cast<CHero*>(other)->TakeDamage(timer->GetFrameTime() * 1000.0f, this);
+    other->TakeDamage(timer->GetFrameTime() * 1000.0f, this);
 }
 
 int CWaterfall::LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd, int restoring) {

@@ -54,7 +54,7 @@ public:
 
     int LoadResources(CGraphicsEngine& gfx, CSoundEngine& snd);
     int ReleaseSounds(CSoundEngine& snd);
-    void TakeDamage(float amount, CActor* source);
+    void TakeDamage(float amount, CActor* source) override;
 
     void SetState(int value);
     int GetState() const { return state; }

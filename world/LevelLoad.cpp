@@ -12,29 +12,12 @@
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
 #include "world/Hero.h"
+#include "world/ActorTable.h"
 #include "world/HeroBox.h"
 #include "world/LevelFactory.h"
 #include "world/SharedPictures.h"
 
 namespace {
-
-// Usable types that take their menu from the level file.
-bool TakesMenuFromLevel(int type) {
-    switch (type) {
-    case TypeLever:
-    case TypeTwoStateObject:
-    case TypeSlidingDoor:
-    case TypeUsableActor:
-    case TypeSlidingPlatform:
-    case TypeSavePoint:
-    case TypeLockedDoor:
-    case TypeItemGiver:
-    case TypeExamineObject:
-        return true;
-    default:
-        return false;
-    }
-}
 
 constexpr std::size_t kMaxBackgroundName = 255;
 
@@ -163,7 +146,9 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
 
     for (int r = 0; r < roomCount; ++r) {
         std::string background;
-        if (!in.ReadPictureName(background, kMaxBackgroundName)) return in.RefusedPicture().empty() ? LevelFileDamaged() : 0;
+        // A refused name is said once the file is closed.
+        if (!in.ReadPictureName(background, kMaxBackgroundName))
+            return in.RefusedPicture().empty() ? LevelFileDamaged() : 0;
         roomBackgrounds[r] = background.empty() ? -1 : graphics->LoadImage(background);
         if (roomBackgrounds[r] == -1) {
             ReportError("Can't load bitmap.");
@@ -232,7 +217,7 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
 }
 
 int CGame::AttachLevelMenu(CActor* actor) {
-    if (!TakesMenuFromLevel(actor->GetType())) return 1;
+    if (!ActorTypeOf(actor->GetType()).menuFromLevel) return 1;
     auto* usable = dynamic_cast<CUsableActor*>(actor);
     if (usable == nullptr || usable->GetMenuIndex() < 1) return 1;
     CActionMenu* menu = actionMenus.Get(usable->GetMenuIndex() - 1);
