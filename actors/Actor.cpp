@@ -11,6 +11,9 @@
 
 namespace {
 
+// The distance volume at and beyond earshot.
+constexpr int kSilentVolume = -10000;
+
 bool PointIn(const RECT& r, int32_t x, int32_t y) { return CGraphicsEngine::IsPointInRect(r, x, y) != 0; }
 
 std::string Truncated(const std::string& s, std::size_t limit) {
@@ -34,19 +37,39 @@ void CActor::StopSounds(CSoundEngine& snd) {
 
 int CActor::Trigger(CActor*) { return 0; }
 
-void CActor::PlayMoveAndStopSounds(CSoundEngine& snd) {
-    if (playSound) {
-        if (!snd.IsPlaying(soundId)) snd.Play(soundId, 1);
-        playSound = 0;
-    }
-    if (playSound2) {
-        snd.Play(sound2Id, 0);
-        if (snd.IsPlaying(soundId)) {
-            snd.Stop(soundId);
-            snd.Rewind(soundId);
+void CActor::StartSound(CSoundEngine& snd, int id, SoundStart start, SoundLevel level) const {
+    if (level == SoundAtDistance) {
+        const int volume = GetDistanceVolume();
+        if (volume <= kSilentVolume) {
+            if (snd.IsPlaying(id)) snd.Stop(id);
+            return;
         }
-        playSound2 = 0;
+        snd.SetVolume(id, volume);
     }
+    if (start == SoundOnce) {
+        snd.Play(id, 0);
+    } else if (!snd.IsPlaying(id)) {
+        if (start == SoundOnceRewound) snd.Rewind(id);
+        snd.Play(id, start == SoundLooped ? 1 : 0);
+    }
+}
+
+bool CActor::PlayRequest(CSoundEngine& snd, int& request, int id, SoundStart start, SoundLevel level) {
+    if (!soundEnabled || !request) return false;
+    StartSound(snd, id, start, level);
+    request = 0;
+    return true;
+}
+
+void CActor::EndLoop(CSoundEngine& snd, int id, bool rewind) {
+    if (!snd.IsPlaying(id)) return;
+    snd.Stop(id);
+    if (rewind) snd.Rewind(id);
+}
+
+void CActor::PlayMoveAndStopSounds(CSoundEngine& snd) {
+    PlayRequest(snd, playSound, soundId, SoundLooped, SoundFullVolume);
+    if (PlayRequest(snd, playSound2, sound2Id, SoundOnce, SoundFullVolume)) EndLoop(snd, soundId, true);
 }
 
 int CActor::Update(CGraphicsEngine& gfx, CSoundEngine&, CFrameTimer&) {
@@ -179,7 +202,7 @@ int CActor::DistanceToListener() const {
 int CActor::GetDistanceVolume() const {
     const int d = DistanceToListener();
     if (d <= 60) return 0;
-    if (d > 400) return -10000;
+    if (d > 400) return kSilentVolume;
     const int p = (400 - d) * 100 / 340;
     return p * 100 - 10000;
 }

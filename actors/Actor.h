@@ -97,6 +97,26 @@ public:
     static void TraceError(const char* message);
 
 protected:
+    // How a sound starts, and how loud.
+    enum SoundStart : int {
+        SoundOnceIfSilent,  // once, unless it is playing already
+        SoundOnce,          // once, whatever its state
+        SoundOnceRewound,   // once from its beginning, unless it is playing already
+        SoundLooped,        // looped, unless it is playing already
+    };
+    enum SoundLevel : int {
+        SoundAtDistance,  // the distance volume; beyond earshot a playing one is stopped instead
+        SoundFullVolume,  // as loaded, wherever the actor is
+    };
+    // Starts one sound.
+    void StartSound(CSoundEngine& snd, int id, SoundStart start, SoundLevel level = SoundAtDistance) const;
+    // Honours a request (playSound, playSound2 or a class's own): starts the
+    // sound and clears the request, only while soundEnabled is set. Answers
+    // whether it did.
+    bool PlayRequest(CSoundEngine& snd, int& request, int id, SoundStart start, SoundLevel level = SoundAtDistance);
+    // A move loop ended by its stop sound: stopped, and back at its beginning
+    // when rewind is set.
+    static void EndLoop(CSoundEngine& snd, int id, bool rewind);
     // The requests of an object that moves: the move sound (playSound) loops
     // until the stop sound (playSound2) plays once and ends it.
     void PlayMoveAndStopSounds(CSoundEngine& snd);

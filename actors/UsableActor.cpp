@@ -12,10 +12,7 @@ CUsableActor::CUsableActor() { type = TypeUsableActor; }
 CUsableActor::~CUsableActor() = default;
 
 int CUsableActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     if (imageId < 0) return 1;
 
     // Two frames side by side: the object's width from the left, then the rest,

@@ -54,6 +54,7 @@ struct GraphicsCases::Data {
 
     gfxtest::Engine engine;
     int roomId = -1, ballId = -1, barId = -1;
+    unsigned moves = 0;
 
     ~Data() {
         SDL_FreeSurface(sdlScreen);
@@ -110,7 +111,8 @@ GraphicsCases::GraphicsCases() : data(std::make_unique<Data>()) {
     // The composed frame: a room, 30 keyed sprites, the status bar and three
     // lines of text, presented on the headless display. As in the game, the
     // engine redraws only the room's rows that sprites or text covered, and
-    // presents only the rows that changed.
+    // presents only the rows that changed; "composed frame, moving" shows a
+    // frame in which things moved.
     CGraphicsEngine& g = d.engine.engine;
     g.SetFont(plat::Font::CreateDefault());
     plat::Picture room(640, 442), ball(kSprite, kSprite, plat::Argb(255, 255, 255)), bar(640, 38, 0xFF303040u);
@@ -224,6 +226,27 @@ std::vector<Case> GraphicsCases::Cases() {
                              Barrier();
                          }
                      }});
+    // The same with every sprite a pixel further each frame and the text
+    // changing: what a frame costs where things move.
+    cases.push_back({"composed frame, moving", [d](int reps) {
+                         CGraphicsEngine& g = d->engine.engine;
+                         const RECT roomSpot{0, 38, 640, 480}, barSpot{0, 0, 640, 38};
+                         for (int i = 0; i < reps; ++i) {
+                             const int shift = static_cast<int>(d->moves++ % 20);
+                             g.DrawImage(d->roomId, nullptr, &roomSpot, 0);
+                             for (const RECT& spot : d->spots) {
+                                 const RECT moved{spot.left + shift, spot.top + shift, spot.right + shift,
+                                                  spot.bottom + shift};
+                                 g.DrawImage(d->ballId, nullptr, &moved, 1);
+                             }
+                             g.DrawImage(d->barId, nullptr, &barSpot, 0);
+                             g.DrawText("Mopsel", 20, 300);
+                             g.DrawText(shift % 2 ? "Energy 100" : "Energy 99", 20, 320);
+                             g.DrawText("Press the action key to use the lever", 20, 340);
+                             g.Present();
+                             Barrier();
+                         }
+                     }});
     cases.push_back({"frame memcpy", [d](int reps) {
                          for (int i = 0; i < reps; ++i) {
                              std::memcpy(d->frameTo.data(), d->frameFrom.data(), sizeof(uint16_t) * d->frameTo.size());
@@ -241,6 +264,7 @@ std::vector<Ratio> GraphicsCases::Goals() {
         {"stretched blit / SDL nearest stretch", "stretched, ours", "stretched, SDL", 0.8},
         {"stretched keyed blit / SDL nearest stretch", "stretched keyed, ours", "stretched, SDL", 0},
         {"composed frame / frame memcpy", "composed frame", "frame memcpy", 2.5},
+        {"composed frame, moving / frame memcpy", "composed frame, moving", "frame memcpy", 0},
     };
 }
 

@@ -101,7 +101,11 @@ int CGraphicsEngine::Shutdown() {
     return 1;
 }
 
-void CGraphicsEngine::SetFont(std::unique_ptr<plat::Font> newFont) { font = std::move(newFont); }
+void CGraphicsEngine::SetFont(std::unique_ptr<plat::Font> newFont) {
+    font = std::move(newFont);
+    // Text rows are told apart by the font's address, which a new font may reuse.
+    rows.Forget();
+}
 
 void CGraphicsEngine::ShowError(const char* text) const {
     if (host != nullptr)

@@ -10,7 +10,7 @@ CAnimatedHazard::~CAnimatedHazard() = default;
 int CAnimatedHazard::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) {
     const int cellWidth = gfx.GetImageWidth(imageId) / 3;
     const int cellHeight = gfx.GetImageHeight(imageId);
-    if (soundEnabled) PlayPositionalLoop(snd, *this, soundId);
+    if (soundEnabled) StartSound(snd, soundId, SoundLooped);
 
     // A new cell every 0.3 seconds.
     frameTimer += 10.0f * timer.GetFrameTime();

@@ -49,10 +49,7 @@ int CBouncingHazard::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer
     if (imageId == -1) return 0;
     width = bounds.right - bounds.left;
     height = bounds.bottom - bounds.top;
-    if (soundEnabled && playSound) {
-        PlayPositionalOneShot(snd, *this, soundId, OneShotIfSilent);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceIfSilent);
     const float frameTime = timer.GetFrameTime();
 
     // Drifts horizontally whatever the axis says, and never pauses.

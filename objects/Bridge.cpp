@@ -39,10 +39,7 @@ int CBridge::Trigger(CActor*) {
 int CBridge::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) {
     if (!placed) return 1;
     if (!CActor::Update(gfx, snd, timer)) return 0;
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     return 1;
 }
 

@@ -123,16 +123,8 @@ int CCannon::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer)
     // is put back at the launch end with sound 1 requested.
     CMovingHazard::Update(gfx, snd, timer);
 
-    if (soundEnabled) {
-        if (playSound) {
-            PlayPositionalOneShot(snd, *this, soundId, OneShotRewound);
-            playSound = 0;
-        }
-        if (playSound2) {
-            PlayPositionalOneShot(snd, *this, sound2Id, OneShotRewound);
-            playSound2 = 0;
-        }
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceRewound);
+    PlayRequest(snd, playSound2, sound2Id, SoundOnceRewound);
 
     const float frameTime = timer.GetFrameTime();
     int drawn = 0;

@@ -48,16 +48,7 @@ int CCrumblingPlatform::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTi
         const RECT source{kCellWidth * cell, 0, kCellWidth * cell + kCellWidth, kCellHeight};
         if (!gfx.DrawImage(imageId, &source, &bounds, 1)) return 0;
     }
-    if (soundEnabled && playSound) {
-        const int v = GetDistanceVolume();
-        if (v > -10000) {
-            snd.SetVolume(soundId, v);
-            snd.Play(soundId, 0);
-        } else if (snd.IsPlaying(soundId)) {
-            snd.Stop(soundId);
-        }
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce);
     return 1;
 }
 

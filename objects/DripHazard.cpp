@@ -36,10 +36,7 @@ int CDripHazard::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, C
 
 int CDripHazard::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) {
     if (imageId == -1) return 0;
-    if (soundEnabled && playSound) {
-        PlayPositionalOneShot(snd, *this, soundId, OneShotUnconditional);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce);
     width = bounds.right - bounds.left;
     height = bounds.bottom - bounds.top;
     const float frameTime = timer.GetFrameTime();

@@ -64,10 +64,7 @@ int CDynamiteDoor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& 
     }
     if (explosionTimer < 0.0f) return 1;
 
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     const int cell = static_cast<int>(explosionTimer);
     const int left = kCellSize * (cell % kCellsPerRow);
     const int top = kCellSize * (cell / kCellsPerRow);

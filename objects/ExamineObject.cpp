@@ -87,10 +87,7 @@ int CExamineObject::GetPictureId() const {
 }
 
 int CExamineObject::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     if (imageId < 0) return 1;
     const int width = bounds.right - bounds.left;
     const int imageWidth = gfx.GetImageWidth(imageId);

@@ -64,7 +64,7 @@ int CFireActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
     const float step = 10.0f * timer.GetFrameTime();
     int source = imageId;
     if (active) {
-        if (soundEnabled) PlayPositionalLoop(snd, *this, soundId);
+        if (soundEnabled) StartSound(snd, soundId, SoundLooped);
         AdvancePingPong(phase, phaseFalling, step, 5.0f);
         const int c = static_cast<int>(phase);
         sourceRect = {kCellWidth * c, 0, kCellWidth * c + kCellWidth, kFlameHeight};

@@ -43,9 +43,6 @@ int CHangingHazard::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&
         !Draw(gfx, imageId, {105, 0, 110, 40}, {left + 10, moveMin - 2, left + 14, bounds.top}))
         return 0;
 
-    if (soundEnabled && playSound) {
-        PlayPositionalOneShot(snd, *this, soundId, OneShotIfSilent);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceIfSilent);
     return 1;
 }

@@ -8,12 +8,6 @@
 #include "graphics/ImageSurface.h"
 #include "sound/SoundEngine.h"
 
-namespace {
-
-constexpr int kSilent = -10000;
-
-}  // namespace
-
 CHazardActor::CHazardActor() {
     type = TypeHazardActor;
     hazard = 1;
@@ -51,31 +45,6 @@ int CHazardActor::Serialize(CRecordFile& file, int write, CGraphicsEngine* gfx, 
         !gfx->SetColorKey(imageId, ColorKeyTopLeftPixel))
         return 0;
     return 1;
-}
-
-void PlayPositionalLoop(CSoundEngine& snd, const CActor& actor, int soundId) {
-    const int volume = actor.GetDistanceVolume();
-    if (volume <= kSilent) {
-        if (snd.IsPlaying(soundId)) snd.Stop(soundId);
-        return;
-    }
-    snd.SetVolume(soundId, volume);
-    if (!snd.IsPlaying(soundId)) snd.Play(soundId, 1);
-}
-
-void PlayPositionalOneShot(CSoundEngine& snd, const CActor& actor, int soundId, OneShotMode mode) {
-    const int volume = actor.GetDistanceVolume();
-    if (volume <= kSilent) {
-        if (snd.IsPlaying(soundId)) snd.Stop(soundId);
-        return;
-    }
-    snd.SetVolume(soundId, volume);
-    if (mode == OneShotUnconditional) {
-        snd.Play(soundId, 0);
-    } else if (!snd.IsPlaying(soundId)) {
-        if (mode == OneShotRewound) snd.Rewind(soundId);
-        snd.Play(soundId, 0);
-    }
 }
 
 int AdvancePingPong(float& phase, int& falling, float step, float top) {

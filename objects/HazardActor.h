@@ -33,20 +33,6 @@ protected:
     float damageRate = 0.0f;
 };
 
-// How a requested effect sound is started by PlayPositionalOneShot.
-enum OneShotMode : int {
-    OneShotIfSilent = 0,     // only when it is not playing already
-    OneShotUnconditional,    // whatever its state
-    OneShotRewound,          // only when not playing, from its beginning
-};
-
-// A sound that runs while the actor is audible: silent beyond earshot, else
-// looped at the actor's distance volume.
-void PlayPositionalLoop(CSoundEngine& snd, const CActor& actor, int soundId);
-// A requested effect at the actor's distance volume; beyond earshot a playing
-// one is stopped instead.
-void PlayPositionalOneShot(CSoundEngine& snd, const CActor& actor, int soundId, OneShotMode mode);
-
 // The back-and-forth phase of several animations: rises by step, at above top
 // turns to top - 1 and falls, below 0 turns to 1 and rises. Answers 1 in the
 // step in which it turned up from below 0 (callers that end their cycle there

@@ -31,10 +31,7 @@ int CItemGiver::OnUsed() {
 }
 
 int CItemGiver::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     if (imageId < 0) return 1;
     return gfx.DrawImage(imageId, nullptr, &bounds, 1) ? 1 : 0;
 }

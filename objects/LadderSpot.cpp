@@ -36,10 +36,7 @@ int CLadderSpot::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
         const RECT ladder{bounds.left, bounds.top - kLadderRise, bounds.right, bounds.bottom};
         if (!gfx.DrawImage(imageId, nullptr, &ladder, 1)) return 0;
     }
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     return 1;
 }
 

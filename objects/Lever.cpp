@@ -39,16 +39,8 @@ int CLever::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
     const int imageWidth = gfx.GetImageWidth(imageId);
     const int imageHeight = gfx.GetImageHeight(imageId);
     sourceRect = {0, 0, width, imageHeight};
-    if (soundEnabled) {
-        if (playSound) {
-            if (!snd.IsPlaying(soundId)) snd.Play(soundId, 0);
-            playSound = 0;
-        }
-        if (playSound2) {
-            if (!snd.IsPlaying(sound2Id)) snd.Play(sound2Id, 0);
-            playSound2 = 0;
-        }
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceIfSilent, SoundFullVolume);
+    PlayRequest(snd, playSound2, sound2Id, SoundOnceIfSilent, SoundFullVolume);
     if (on == 1) sourceRect = {imageWidth - width, 0, imageWidth, imageHeight};
     return gfx.DrawImage(imageId, &sourceRect, &bounds, 1) ? 1 : 0;
 }

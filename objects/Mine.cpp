@@ -61,10 +61,7 @@ int CMine::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) {
         exploding = 0;
         return 1;
     }
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     const int c = static_cast<int>(explosionProgress);
     const int x = kBlastSize * (c % 4);
     const int y = kBlastSize * (c / 4);

@@ -102,7 +102,7 @@ int CMovingHazard::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& 
     if (IsBall() && type != TypeRollingHazard) {
         Roll(frameTime);
         if (!gfx.DrawImage(imageId, &rollSource, &bounds, 1)) return 0;
-        if (soundEnabled) PlayPositionalLoop(snd, *this, soundId);
+        if (soundEnabled) StartSound(snd, soundId, SoundLooped);
     }
     return 1;
 }

@@ -26,9 +26,6 @@ int CPatrolCreature::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer
     const RECT cell{x, 0, x + kCellWidth, gfx.GetImageHeight(imageId)};
     if (!gfx.DrawImage(imageId, &cell, &bounds, 1)) return 0;
 
-    if (soundEnabled && playSound) {
-        PlayPositionalOneShot(snd, *this, soundId, OneShotIfSilent);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceIfSilent);
     return 1;
 }

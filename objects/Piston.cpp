@@ -120,21 +120,9 @@ int CPiston::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer)
         Move(frameTime);
     }
 
-    if (soundEnabled) {
-        if (playSound) {
-            PlayPositionalLoop(snd, *this, soundId);
-            playSound = 0;
-        }
-        if (playSound2) {
-            // The loop falls silent with a stop sound and starts again from
-            // its beginning after the pause.
-            PlayPositionalOneShot(snd, *this, sound2Id, OneShotUnconditional);
-            if (snd.IsPlaying(soundId)) {
-                snd.Stop(soundId);
-                snd.Rewind(soundId);
-            }
-            playSound2 = 0;
-        }
-    }
+    PlayRequest(snd, playSound, soundId, SoundLooped);
+    // The loop falls silent with a stop sound and starts again from its
+    // beginning after the pause.
+    if (PlayRequest(snd, playSound2, sound2Id, SoundOnce)) EndLoop(snd, soundId, true);
     return 1;
 }

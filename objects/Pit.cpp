@@ -32,10 +32,7 @@ int CPit::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer&) {
     const int half = width / 2;
     sourceRect = covered ? RECT{half, 0, width, height} : RECT{0, 0, half, height};
     if (!gfx.DrawImage(imageId, &sourceRect, &bounds, 1)) return 0;
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     return 1;
 }
 

@@ -16,7 +16,7 @@ void CRollingHazard::OnContact(CActor* other, CFrameTimer* timer) { CHazardActor
 int CRollingHazard::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) {
     if (imageId == -1) return 0;
     CMovingHazard::Update(gfx, snd, timer);
-    if (soundEnabled) PlayPositionalLoop(snd, *this, soundId);
+    if (soundEnabled) StartSound(snd, soundId, SoundLooped);
     // Eight 34 x 34 cells side by side, whatever the image is called.
     Roll(timer.GetFrameTime());
     return gfx.DrawImage(imageId, &rollSource, &bounds, 1) ? 1 : 0;

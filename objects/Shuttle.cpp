@@ -45,31 +45,8 @@ void CShuttleBase::Travel(float frameTime, bool moves) {
 }
 
 void CShuttleBase::PlayRequests(CSoundEngine& snd, bool rewind) {
-    if (!soundEnabled) return;
-    if (playSound) {
-        const int v = GetDistanceVolume();
-        if (v > -10000) {
-            snd.SetVolume(soundId, v);
-            if (!snd.IsPlaying(soundId)) snd.Play(soundId, 1);
-        } else if (snd.IsPlaying(soundId)) {
-            snd.Stop(soundId);
-        }
-        playSound = 0;
-    }
-    if (playSound2) {
-        const int v = GetDistanceVolume();
-        if (v > -10000) {
-            snd.SetVolume(sound2Id, v);
-            snd.Play(sound2Id, 0);
-        } else if (snd.IsPlaying(sound2Id)) {
-            snd.Stop(sound2Id);
-        }
-        if (snd.IsPlaying(soundId)) {
-            snd.Stop(soundId);
-            if (rewind) snd.Rewind(soundId);
-        }
-        playSound2 = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundLooped);
+    if (PlayRequest(snd, playSound2, sound2Id, SoundOnce)) EndLoop(snd, soundId, rewind);
 }
 
 int CShuttleBase::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) {

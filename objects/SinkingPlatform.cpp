@@ -13,16 +13,6 @@ constexpr float kCountdownRate = 5.0f;
 
 bool IsTopSide(int side) { return side == SideTop || side == SideTopRight || side == SideTopLeft; }
 
-// A one-shot at the distance volume, not restarted while it plays.
-void PlayOnce(CSoundEngine& snd, int id, int volume) {
-    if (volume > -10000) {
-        snd.SetVolume(id, volume);
-        if (!snd.IsPlaying(id)) snd.Play(id, 0);
-    } else if (snd.IsPlaying(id)) {
-        snd.Stop(id);
-    }
-}
-
 }  // namespace
 
 CSinkingPlatform::CSinkingPlatform() { type = TypeSinkingPlatform; }
@@ -70,17 +60,9 @@ int CSinkingPlatform::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTime
     bounds.bottom = bounds.top + h;
     heroOn = 0;
 
-    if (soundEnabled) {
-        if (playSound) {
-            PlayOnce(snd, soundId, GetDistanceVolume());
-            playSound = 0;
-        }
-        // Without an end sound the request stays and does nothing.
-        if (playSound2 && sound2Id >= 0) {
-            PlayOnce(snd, sound2Id, GetDistanceVolume());
-            playSound2 = 0;
-        }
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceIfSilent);
+    // Without an end sound the request stays and does nothing.
+    if (sound2Id >= 0) PlayRequest(snd, playSound2, sound2Id, SoundOnceIfSilent);
     return CActor::Update(gfx, snd, timer);
 }
 

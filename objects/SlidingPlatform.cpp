@@ -46,28 +46,10 @@ int CSlidingPlatform::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTime
     if (!gfx.DrawImage(imageId, nullptr, &bounds, 1)) return 0;
     if (!soundEnabled) return 1;
 
-    if (playSound) {
-        // The volume is set when the loop starts and left alone while it plays.
-        const int v = GetDistanceVolume();
-        if (v >= -9999) {
-            snd.SetVolume(soundId, v);
-            if (!snd.IsPlaying(soundId)) snd.Play(soundId, 1);
-        } else if (snd.IsPlaying(soundId)) {
-            snd.Stop(soundId);
-        }
-        playSound = 0;
-    }
-    if (playSound2) {
-        if (snd.IsPlaying(soundId)) snd.Stop(soundId);
-        const int v = GetDistanceVolume();
-        if (v >= -9999) {
-            snd.SetVolume(sound2Id, v);
-            if (!snd.IsPlaying(sound2Id)) snd.Play(sound2Id, 0);
-        } else if (snd.IsPlaying(sound2Id)) {
-            snd.Stop(sound2Id);
-        }
-        playSound2 = 0;
-    }
+    // The volume is set when the loop starts and left alone while it plays.
+    PlayRequest(snd, playSound, soundId, SoundLooped);
+    if (playSound2) EndLoop(snd, soundId, false);
+    PlayRequest(snd, playSound2, sound2Id, SoundOnceIfSilent);
     return 1;
 }
 

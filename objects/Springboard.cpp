@@ -54,10 +54,7 @@ int CSpringboard::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& t
     const RECT source{x0, 0, x0 + kCellWidth, kCellHeight};
     const RECT dest{bounds.left, bounds.bottom - kCellHeight, bounds.right, bounds.bottom};
     if (!gfx.DrawImage(imageId, &source, &dest, 1)) return 0;
-    if (soundEnabled && playSound) {
-        snd.Play(soundId, 0);
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce, SoundFullVolume);
     return 1;
 }
 

@@ -53,16 +53,8 @@ int CSwingGate::Trigger(CActor*) {
 
 int CSwingGate::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& timer) {
     if (imageId < 0) return 0;
-    if (soundEnabled) {
-        if (playSound) {
-            if (!snd.IsPlaying(soundId)) snd.Play(soundId, 0);
-            playSound = 0;
-        }
-        if (playSound2) {
-            if (!snd.IsPlaying(sound2Id)) snd.Play(sound2Id, 0);
-            playSound2 = 0;
-        }
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceIfSilent, SoundFullVolume);
+    PlayRequest(snd, playSound2, sound2Id, SoundOnceIfSilent, SoundFullVolume);
     if (swinging) {
         swingTimer += timer.GetFrameTime() * 10.0f;
         if (swingTimer > kStepThreshold) {

@@ -194,12 +194,9 @@ int CSwitchCube::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& ti
     if (shotFlying && !MoveShot(gfx, t)) return 0;
     if (exploding && !DrawExplosion(gfx, t)) return 0;
     if (active && !DrawTarget(gfx, t)) return 0;
-    if (soundEnabled) {
-        if (playSound) PlayPositionalOneShot(snd, *this, soundId, OneShotIfSilent);
-        if (playSound2) PlayPositionalOneShot(snd, *this, sound2Id, OneShotIfSilent);
-        if (explosionPending) PlayPositionalOneShot(snd, *this, explosionSound, OneShotIfSilent);
-        playSound = playSound2 = explosionPending = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnceIfSilent);
+    PlayRequest(snd, playSound2, sound2Id, SoundOnceIfSilent);
+    PlayRequest(snd, explosionPending, explosionSound, SoundOnceIfSilent);
     return 1;
 }
 

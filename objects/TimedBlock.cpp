@@ -34,16 +34,7 @@ int CTimedBlock::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& fr
     }
     if (imageId < 0) return 0;
     if (!gfx.DrawImage(imageId, nullptr, &bounds, 1)) return 0;
-    if (soundEnabled && playSound) {
-        const int v = GetDistanceVolume();
-        if (v >= -9999) {
-            snd.SetVolume(soundId, v);
-            snd.Play(soundId, 0);
-        } else if (snd.IsPlaying(soundId)) {
-            snd.Stop(soundId);
-        }
-        playSound = 0;
-    }
+    PlayRequest(snd, playSound, soundId, SoundOnce);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/LittleEndian.h"
 
 namespace plat {
 
@@ -20,11 +21,6 @@ constexpr std::size_t kMaxDecodedBytes = std::size_t{256} << 20;
 // turn a kilobyte into minutes of resampled sound.
 constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 384000;
-
-uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
 
 // SDL sizes its sample buffer by the data chunk's stated length, so a file of
 // a few bytes that claims 4 GiB would have it allocate that much. Only a RIFF

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/LittleEndian.h"
+
 namespace plat {
 
 namespace {
@@ -33,7 +35,8 @@ namespace {
 std::string lastWriteFailure;
 
 void NoteWriteFailure(const std::string& path, int error) {
-    lastWriteFailure = "Can't write " + (path.empty() ? std::string("a file") : path) + ": " + std::strerror(error) + ".";
+    const std::string what = path.empty() ? std::string("a file") : path;
+    lastWriteFailure = "Can't write " + what + ": " + std::strerror(error) + ".";
 }
 
 }  // namespace
@@ -161,15 +164,14 @@ bool File::Write(const void* data, std::size_t size) {
 bool File::ReadU16(uint16_t* value) {
     uint8_t b[2];
     if (!Read(b, sizeof b)) return false;
-    *value = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    *value = Le16(b);
     return true;
 }
 
 bool File::ReadU32(uint32_t* value) {
     uint8_t b[4];
     if (!Read(b, sizeof b)) return false;
-    *value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-             (static_cast<uint32_t>(b[3]) << 24);
+    *value = Le32(b);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <png.h>
 
 #include "platform/Files.h"
+#include "platform/LittleEndian.h"
 
 namespace plat {
 
@@ -156,19 +157,14 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Picture& out) {
 
 // ---- BMP (through SDL2) ----
 
-uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-
 bool DecodeBmp(const uint8_t* data, size_t size, Picture& out) {
     // Check the size ourselves before SDL allocates anything for it.
     if (size < 26 || size > static_cast<size_t>(INT32_MAX)) return false;
     const uint32_t headerSize = Le32(data + 14);
     int64_t w = 0, h = 0;
     if (headerSize == 12) {
-        w = data[18] | (data[19] << 8);
-        h = data[20] | (data[21] << 8);
+        w = Le16(data + 18);
+        h = Le16(data + 20);
     } else {
         w = static_cast<int32_t>(Le32(data + 18));
         h = static_cast<int32_t>(Le32(data + 22));

@@ -83,7 +83,8 @@ void Draw(SDL_Window* box, const Font& font, const std::vector<std::string>& lin
 bool Closes(const SDL_Event& e, Uint32 boxId, const Layout& l) {
     switch (e.type) {
         case SDL_KEYDOWN:
-            if (e.key.windowID != boxId) return false;
+            // SDL names the window it last saw take the keyboard, which may
+            // lag behind the box; while the box is up every key is its.
             return e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
                    e.key.keysym.sym == SDLK_ESCAPE;
         case SDL_MOUSEBUTTONUP: {
@@ -158,7 +159,11 @@ bool ShowSdlBox(const std::string& text, const std::string& caption, SDL_Window*
         if (ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    const Uint32 boxId = SDL_GetWindowID(box);
     const KeptFocus before(box);
+    // A window that holds the keyboard grabbed would keep every key from the box.
+    const bool grabbed = owner != nullptr && SDL_GetWindowKeyboardGrab(owner) == SDL_TRUE;
+    if (grabbed) SDL_SetWindowKeyboardGrab(owner, SDL_FALSE);
     SDL_ShowWindow(box);
     const int cursor = SDL_ShowCursor(SDL_QUERY);
     SDL_ShowCursor(SDL_ENABLE);
@@ -172,7 +177,6 @@ bool ShowSdlBox(const std::string& text, const std::string& caption, SDL_Window*
 
     // What is meant for the game's window waits for the game.
     std::vector<SDL_Event> others;
-    const Uint32 boxId = SDL_GetWindowID(box);
     bool open = true;
     while (open && (stop == nullptr || *stop == 0)) {
         SDL_Event e;
@@ -196,6 +200,7 @@ bool ShowSdlBox(const std::string& text, const std::string& caption, SDL_Window*
     if (owner != nullptr) {
         SDL_RaiseWindow(owner);
         SDL_SetWindowInputFocus(owner);
+        if (grabbed) SDL_SetWindowKeyboardGrab(owner, SDL_TRUE);
     }
     for (SDL_Event& e : others) SDL_PushEvent(&e);
     if (ownVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -146,7 +146,9 @@ int CGame::ReadLevelFile(CRecordFile& in, int number, int restore) {
 
     for (int r = 0; r < roomCount; ++r) {
         std::string background;
-        if (!in.ReadPictureName(background, kMaxBackgroundName)) return in.RefusedPicture().empty() ? LevelFileDamaged() : 0;
+        // A refused name is said once the file is closed.
+        if (!in.ReadPictureName(background, kMaxBackgroundName))
+            return in.RefusedPicture().empty() ? LevelFileDamaged() : 0;
         roomBackgrounds[r] = background.empty() ? -1 : graphics->LoadImage(background);
         if (roomBackgrounds[r] == -1) {
             ReportError("Can't load bitmap.");

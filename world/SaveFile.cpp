@@ -298,8 +298,9 @@ int CGame::LoadGame() {
     if (restored) {
         restored = LoadLevel(level, 1) && currentRoom < roomCount ? 1 : 0;
         if (!restored) {
-            const std::string file = LevelFilePath(level);
-            ReportError(("The saved game's level file " + file.substr(file.rfind('/') + 1) + " cannot be loaded.").c_str());
+            const std::string path = LevelFilePath(level);
+            const std::string file = path.substr(path.rfind('/') + 1);
+            ReportError(("The saved game's level file " + file + " cannot be loaded.").c_str());
         }
     }
     // Nothing of a half-restored game is left to play.

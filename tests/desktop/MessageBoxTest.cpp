@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <X11/keysym.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -152,6 +153,57 @@ TEST_F(GameWithABox, ReturnEscapeAndAStopSignalCloseItAndNoHelperIsLeft) {
 
 using TestPlatform = xtest::DirPlatform;
 
+// A box the platform shows without an owner (the graphics engine's) over
+// the running game takes the keyboard from the game's window, so Return
+// closes it, and gives it back: the game runs on with the focus.
+TEST(OwnerlessBox, OverTheGameTakesReturnAndGivesTheFocusBack) {
+    xtest::XServer server(kWidth, kHeight);
+    if (!server.Ok()) GTEST_SKIP() << server.Why();
+    ::setenv("DISPLAY", server.Name().c_str(), 1);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string dir = harness::MakeTempDir();
+    ASSERT_TRUE(harness::CopyGameData(dir));
+    TestPlatform platform(dir);
+    CProgram game(platform);
+    ASSERT_EQ(game.Start(), CProgram::kRunning);
+    for (int i = 0; i < 30; ++i) game.RunPass(false);
+    ASSERT_TRUE(game.Game()->IsActive());
+
+    // Return from another thread once the box is up; should that not close
+    // it, a click on its OK does, so the test ends either way.
+    std::atomic<bool> closed{false};
+    bool closedByReturn = false;
+    std::thread closer([&] {
+        const unsigned under = server.Pixel(kWidth / 2, kHeight / 2);
+        WaitUntil([&] { return server.Pixel(kWidth / 2, kHeight / 2) != under; }, 5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server.Key(XK_Return, true);
+        server.Key(XK_Return, false);
+        closedByReturn = WaitUntil([&] { return closed.load(); }, 2000);
+        if (closedByReturn) return;
+        for (int y = kHeight / 2; y < kHeight; ++y) {
+            if (server.Pixel(kWidth / 2, y) != 0xA8A4A0) continue;  // the OK button's edge
+            server.MovePointer(kWidth / 2, y + 5);
+            server.Button(true);
+            server.Button(false);
+            break;
+        }
+    });
+    platform.ShowMessageBox("Can't find surface.", "Error");
+    closed = true;
+    closer.join();
+    EXPECT_TRUE(closedByReturn);
+    bool active = false;
+    for (int i = 0; i < 200 && !active; ++i) {
+        game.RunPass(false);
+        active = game.Game()->IsActive() != 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(active) << "the game's window did not get the focus back";
+    harness::RemoveTree(dir);
+}
+
 // A first copy runs here; the second, started from the same directory, is
 // refused and says so in a box. The first keeps the focus: it runs and
 // draws all the while and after, the hand following the pointer.
@@ -184,7 +236,8 @@ TEST(SecondCopy, ItsBoxLeavesTheFirstCopyRunningAndDrawing) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         while (std::chrono::steady_clock::now() < end && !first.HasEnded()) {
             if (done()) return true;
-            if (first.RunPass(false) != CProgram::Pass::Frame) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (first.RunPass(false) != CProgram::Pass::Frame)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     };

@@ -34,6 +34,8 @@ inline bool StepUntil(harness::Harness& h, int limit, const std::function<bool()
 }
 
 inline RECT HeroBox(harness::Harness& h) { return h.Game().hero->GetRect(); }
+// Where to aim the mouse at something drawn there.
+inline POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 inline int StateOfHero(harness::Harness& h) { return h.Game().hero->GetState(); }
 inline bool OnFeet(harness::Harness& h) {
     const int s = StateOfHero(h);

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -22,29 +21,7 @@ namespace {
 
 namespace l3 = gen::level3;
 
-// The left edge that puts him in the middle of something of that span.
-int Centred(int left, int right) { return (left + right - 17) / 2; }
-
-bool OnFloor(HumanPlayer& p) { return p.OnFeet() && p.Hero().bottom == gen::kFloorTop - 1; }
 bool StandsOn(HumanPlayer& p, int top) { return p.OnFeet() && p.Hero().bottom == top - 1; }
-
-POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-std::vector<int> Digits(const std::string& text) {
-    std::vector<int> digits;
-    for (char c : text)
-        if (std::isdigit(static_cast<unsigned char>(c))) digits.push_back(c - '0');
-    return digits;
-}
-
-// The banner and the inventory show what he picked up.
-bool Carries(HumanPlayer& p, const std::string& name) {
-    for (int i = 0; i < p.game->carriedRooms.GetCount(); ++i) {
-        CPickupItem* item = p.game->GetCarriedItem(i);
-        if (item != nullptr && item->GetName() == name) return true;
-    }
-    return false;
-}
 
 bool Arrive(HumanPlayer& p, int room) {
     return p.WaitFor([&] { return p.Screen() == StatePlay && p.Room() == room && p.OnFeet(); }, 600);
@@ -57,11 +34,11 @@ bool Yard(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the crate not pushed under the shelf");
     if (!p.JumpHere(1) || !StandsOn(p, l3::kShelf.top)) return RoadFailed(p, why, "not up on the shelf");
     // Off its end, over the covered pit, to part 1 and the scratched code.
-    if (!p.WalkTo(l3::kClueSign.left + 12) || !OnFloor(p) || !Carries(p, "Puzzle Part 1"))
+    if (!p.WalkTo(l3::kClueSign.left + 12) || !p.OnFloor() || !p.Carries("Puzzle Part 1"))
         return RoadFailed(p, why, "part 1 not taken on the way to the code");
     if (!p.ChooseAction(1) || !p.Until([&] { return p.Screen() == StateTextBox; }, 30))
         return RoadFailed(p, why, "the code's text did not open");
-    const std::vector<int> code = Digits(p.game->textBoxText);
+    const std::vector<int> code = l3::DigitsOf(p.game->textBoxText);
     if (code.size() != 5) return RoadFailed(p, why, "no five digits in \"" + std::string(p.game->textBoxText) + "\"");
     if (!p.Tap(kEscape) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the code's text did not close");
@@ -69,7 +46,7 @@ bool Yard(HumanPlayer& p, std::string* why) {
     // Over the lamp to beside the lift; on when it rests at the floor, off
     // when it rests at the ledge, to the door.
     const int lift = l3::kYardLift - 1;
-    if (!p.WalkTo(l3::kLiftWaitLeft) || !Carries(p, "Lamp"))
+    if (!p.WalkTo(l3::kLiftWaitLeft) || !p.Carries("Lamp"))
         return RoadFailed(p, why, "the lamp not taken on the way to the lift");
     if (!p.WaitFor([&] { return p.Box(lift).top == l3::kLift.top; }, 2400))
         return RoadFailed(p, why, "the lift never came down");
@@ -78,7 +55,7 @@ bool Yard(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the lift did not carry him up");
     const int door = l3::kYardCodedDoor - 1;
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(0, door); }, 300) ||
-        !StandsOn(p, l3::kDoorLedge.top) || !Carries(p, "Puzzle Part 2"))
+        !StandsOn(p, l3::kDoorLedge.top) || !p.Carries("Puzzle Part 2"))
         return RoadFailed(p, why, "not at the coded door with part 2");
 
     // The keypad: the digits, then OK; under the opened door into the pad.
@@ -117,17 +94,17 @@ bool Workshop(HumanPlayer& p, std::string* why) {
     if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 600) || !p.WaitFor([&] { return p.OnFeet(); }, 120))
         return RoadFailed(p, why, "not down off the second shelf");
     const int step = p.IndexOf(TypeTimedBlock);
-    if (step < 0 || !p.Shown(step) || !Carries(p, "Puzzle Part 5") || !Carries(p, "Puzzle Part 3"))
+    if (step < 0 || !p.Shown(step) || !p.Carries("Puzzle Part 5") || !p.Carries("Puzzle Part 3"))
         return RoadFailed(p, why, "the step not shown, or parts 5 and 3 not taken");
     // Up the step while it lasts (unless he came down on it), and up again
     // onto the third shelf.
-    if (OnFloor(p) && (!p.JumpAt(l3::kStep.left - 18, 1) || !StandsOn(p, l3::kStep.top)))
+    if (p.OnFloor() && (!p.JumpAt(l3::kStep.left - 18, 1) || !StandsOn(p, l3::kStep.top)))
         return RoadFailed(p, why, "not up on the step");
     if (!p.JumpAt(l3::kShelf3.left - 18, 1) || !StandsOn(p, l3::kShelf3.top))
         return RoadFailed(p, why, "not up on the third shelf");
     // Part 4 there; down off its end to under where the bar rests.
-    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 300) || !p.WaitFor([&] { return OnFloor(p); }, 120) ||
-        !Carries(p, "Puzzle Part 4"))
+    if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 300) || !p.WaitFor([&] { return p.OnFloor(); }, 120) ||
+        !p.Carries("Puzzle Part 4"))
         return RoadFailed(p, why, "part 4 not taken, or not down off the third shelf");
     const int bar = p.IndexOf(TypeHangingBar);
     if (bar < 0) return RoadFailed(p, why, "no bar");
@@ -135,7 +112,7 @@ bool Workshop(HumanPlayer& p, std::string* why) {
     const int rightEnd = l3::kBarRangeEnd - barWidth;
     // Caught from under one end while it rests there, let go at the other.
     auto ride = [&](int from, int to, const std::string& leg) {
-        if (!p.WalkTo(Centred(from, from + barWidth)) || !OnFloor(p))
+        if (!p.WalkTo(HumanPlayer::Centred(from, from + barWidth)) || !p.OnFloor())
             return RoadFailed(p, why, "not under the bar's end for " + leg);
         // A bar seen resting may be about to leave: wait for it to come in.
         if (p.Box(bar).left == from && !p.Until([&] { return p.Box(bar).left != from; }, 600))
@@ -144,12 +121,12 @@ bool Workshop(HumanPlayer& p, std::string* why) {
             !p.Until([&] { return p.Hanging(); }, 60))
             return RoadFailed(p, why, "the bar not caught for " + leg);
         if (!p.WaitFor([&] { return p.Box(bar).left == to; }, 1500) || !p.Tap(kDown) ||
-            !p.WaitFor([&] { return OnFloor(p); }, 120))
+            !p.WaitFor([&] { return p.OnFloor(); }, 120))
             return RoadFailed(p, why, "not let down off the bar after " + leg);
         return true;
     };
     if (!ride(l3::kBar.left, rightEnd, "the way over")) return false;
-    if (!p.WalkTo(605) || !Carries(p, "Puzzle Part 6")) return RoadFailed(p, why, "part 6 not taken");
+    if (!p.WalkTo(605) || !p.Carries("Puzzle Part 6")) return RoadFailed(p, why, "part 6 not taken");
     if (!ride(rightEnd, l3::kBar.left, "the way back")) return false;
     // Under the shelves to the pad back to the hall.
     if (!p.WalkUntil(kLeft, [&] { return p.Screen() == StateTeleport; }, 1200))
@@ -186,15 +163,14 @@ bool HallAtTheEnd(HumanPlayer& p, std::string* why) {
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(1, cabinet); }, 300) ||
         !p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StateInventory; }, 30))
         return RoadFailed(p, why, "the cabinet's lamp entry did not open the inventory");
-    if (!p.Click(248, 180) || !p.Click(572, 258) || !p.Until([&] { return p.Screen() == StatePlay; }, 60))
-        return RoadFailed(p, why, "the lamp not used on the cabinet");
+    if (!p.UseOnTarget("Lamp") || p.Screen() != StatePlay) return RoadFailed(p, why, "the lamp not used on the cabinet");
     if (!p.ChooseAction(1) || !p.Until([&] { return p.Screen() == StatePictureView; }, 30))
         return RoadFailed(p, why, "the plan not shown");
     if (!p.Click(320, 240) || !p.Until([&] { return p.Screen() == StatePlay; }, 30))
         return RoadFailed(p, why, "the plan did not close");
 
     // Up the ladder, along the ledge to the frame; the picture put together.
-    if (!p.WalkTo(Centred(l3::kHallLadder.left, l3::kHallLadder.right)) || !p.ClimbAllTheWay(kUp) || !p.OnLadder())
+    if (!p.WalkTo(HumanPlayer::Centred(l3::kHallLadder.left, l3::kHallLadder.right)) || !p.ClimbAllTheWay(kUp) || !p.OnLadder())
         return RoadFailed(p, why, "not up the hall's ladder");
     const int frame = p.IndexOf(TypeCloseUpPuzzle);
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(1, frame); }, 300) ||
@@ -208,8 +184,8 @@ bool HallAtTheEnd(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the exit door did not open");
 
     // Down the ladder and out.
-    if (!p.WalkTo(Centred(l3::kHallLadder.left, l3::kHallLadder.right)) || !p.ClimbAllTheWay(kDown) ||
-        !p.WaitFor([&] { return OnFloor(p); }, 120))
+    if (!p.WalkTo(HumanPlayer::Centred(l3::kHallLadder.left, l3::kHallLadder.right)) || !p.ClimbAllTheWay(kDown) ||
+        !p.WaitFor([&] { return p.OnFloor(); }, 120))
         return RoadFailed(p, why, "not down the hall's ladder");
     if (!p.WalkUntil(kRight, [&] { return p.LevelComplete(); }, 1200)) return RoadFailed(p, why, "the exit not reached");
     return true;

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -41,16 +40,6 @@ std::string Where(harness::Harness& h) {
 
 // Walks with the key held until done() holds.
 #define WALK(key, limit, done) ASSERT_TRUE(p.Hold(key, limit, done)) << Where(h)
-
-// The digits of a text, in order.
-std::vector<int> Digits(const std::string& text) {
-    std::vector<int> digits;
-    for (char c : text)
-        if (std::isdigit(static_cast<unsigned char>(c))) digits.push_back(c - '0');
-    return digits;
-}
-
-POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 }  // namespace
 
@@ -104,7 +93,7 @@ void PlayLevel3(Player& p) {
     ASSERT_EQ(StateOfHero(h), HeroInMenu);
     p.Tap(kReturn);
     ASSERT_EQ(h.State(), StateTextBox);
-    const std::vector<int> code = Digits(game->textBoxText);
+    const std::vector<int> code = l3::DigitsOf(game->textBoxText);
     ASSERT_EQ(code.size(), 5u) << game->textBoxText;
     h.PressKey(kEscape);
     h.Step(2);

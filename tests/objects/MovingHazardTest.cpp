@@ -16,6 +16,8 @@ using objtest::kFrame;
 struct Moving : CMovingHazard {
     using CMovingHazard::playSound;
     using CMovingHazard::playSound2;
+    using CMovingHazard::StartSound;
+    using enum CActor::SoundStart;
     void Place(int left, int top, int w, int h) {
         SetRect(left, top, left + w, top + h);
         SetPosition(static_cast<float>(left), static_cast<float>(top));
@@ -195,20 +197,20 @@ TEST_F(MovingHazardTest, PositionalOneShotModes) {
     Near(a);
     const int plays = Calls("play", "click.wav");
     const int rewinds = Calls("rewind", "click.wav");
-    PlayPositionalOneShot(*snd, a, id, OneShotIfSilent);
-    PlayPositionalOneShot(*snd, a, id, OneShotIfSilent);  // still playing: nothing
+    a.StartSound(*snd, id, Moving::SoundOnceIfSilent);
+    a.StartSound(*snd, id, Moving::SoundOnceIfSilent);  // still playing: nothing
     EXPECT_EQ(Calls("play", "click.wav"), plays + 1);
-    PlayPositionalOneShot(*snd, a, id, OneShotRewound);
+    a.StartSound(*snd, id, Moving::SoundOnceRewound);
     EXPECT_EQ(Calls("rewind", "click.wav"), rewinds);
-    PlayPositionalOneShot(*snd, a, id, OneShotUnconditional);
+    a.StartSound(*snd, id, Moving::SoundOnce);
     EXPECT_EQ(Calls("play", "click.wav"), plays + 2);
     const int stops = Calls("stop", "click.wav");
     Far(a);
-    PlayPositionalOneShot(*snd, a, id, OneShotUnconditional);
+    a.StartSound(*snd, id, Moving::SoundOnce);
     EXPECT_EQ(Calls("stop", "click.wav"), stops + 1);
     EXPECT_EQ(Calls("play", "click.wav"), plays + 2);
     Near(a);
-    PlayPositionalOneShot(*snd, a, id, OneShotRewound);
+    a.StartSound(*snd, id, Moving::SoundOnceRewound);
     EXPECT_EQ(Calls("rewind", "click.wav"), rewinds + 1);
     EXPECT_EQ(Calls("play", "click.wav"), plays + 3);
 }

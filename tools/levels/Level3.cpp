@@ -51,6 +51,13 @@ std::string CodeText() {
     return std::string(kCodeClue) + digits + ".";
 }
 
+std::vector<int> DigitsOf(const std::string& text) {
+    std::vector<int> digits;
+    for (char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c))) digits.push_back(c - '0');
+    return digits;
+}
+
 SIZE PartSize(int part) {
     const RECT r = AssemblyPartRect(part);
     return SIZE{std::max(8, (r.right - r.left + 1) / 3), std::max(8, (r.bottom - r.top + 1) / 3)};
@@ -236,13 +243,6 @@ namespace {
 
 const CUsableActor* Usable(const CActor* a) { return dynamic_cast<const CUsableActor*>(a); }
 
-// The five digits of a text, in order; fewer or more when it holds others.
-std::vector<int> DigitsOf(const std::string& text) {
-    std::vector<int> digits;
-    for (char c : text)
-        if (std::isdigit(static_cast<unsigned char>(c))) digits.push_back(c - '0');
-    return digits;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/levels/LevelParts.h"
 
@@ -110,6 +111,8 @@ inline constexpr const char* kFramePicture = "l3_frame.png";
 inline constexpr const char* kCodeClue = "Scratched into the wall: the door code is ";
 // Its whole text, the digits taken from the coded door itself.
 std::string CodeText();
+// The digits of a text, in order (the code as the sign shows it).
+std::vector<int> DigitsOf(const std::string& text);
 
 // A part of the picture as it lies in a room: its own picture at a third.
 SIZE PartSize(int part);
