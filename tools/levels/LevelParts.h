@@ -37,6 +37,7 @@ void LadderToLedge(LevelRoom& room, int ladderLeft, int ledgeRight);
 
 // A lever on the floor (or on a ledge whose top is `top`) that the hero
 // presses by walking over it; it fires its link (1-based room and actor) once.
+// Room 0 adds no link (LevelRoom::Link adds one later).
 std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor, int top = kFloorTop);
 
 // "level<n>_room<r>.png"
