@@ -41,6 +41,13 @@ enum class ContactKind {
     PushableBlock,
 };
 
+// What an armed hazard does besides hurting the hero it touches.
+enum class HazardPush {
+    None,
+    Piston,   // pushes him aside, striking only from below its head
+    Crusher,  // pushes him out, and crushes him against a wall
+};
+
 // What an actor one pixel below a standing or walking hero does for his footing.
 enum class SupportRole {
     None,
@@ -95,6 +102,7 @@ struct ActorTypeRow {
     bool menuFromLevel;
     bool menuFromSave;
     ContactKind contact;
+    HazardPush hazardPush;
     SupportRole support;
     BlockMeets blockMeets;
     BlockRests blockRests;
