@@ -128,13 +128,6 @@ void AddSavePoint(LevelRoom& room, int left, int groundTop) {
     room.texts.push_back(RoomText{R(r.left - 10, r.top - 18, r.right + 10, r.top - 2), "SAVE", Rgb(240, 250, 255)});
 }
 
-// A room and the numbers of its actors that the other rooms' pads link to.
-struct BuiltRoom {
-    LevelRoom room;
-    int arrival = 0;  // where the pad from the next room brings him
-    int padOn = 0;    // the pad on to the next room, linked once that room is built
-};
-
 BuiltRoom FireRoom() {
     LevelRoom a = NewRoom(2, 1, {Rgb(70, 40, 36), Rgb(170, 110, 80), Rgb(110, 80, 70), 21});
     a.walls.push_back(R(17, kFireLedgeTop, kFireLadderLeft - 1, kFireLedgeTop + 11));
@@ -172,10 +165,10 @@ BuiltRoom FireRoom() {
     AddSavePoint(a, 396, kFloorTop);
     const int padOn = a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 0, 0));
     // Where the hall's pad back brings him: the room's steps stay in reach.
-    const int arrival = a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));
+    const int back = a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));
     // The fire follows the file's actors.
     a.Link(valveNumber, 1, static_cast<int>(a.actors.size()) + 1);
-    return BuiltRoom{std::move(a), arrival, padOn};
+    return BuiltRoom{std::move(a), 0, back, padOn};
 }
 
 BuiltRoom Hall(int fireRoomArrival) {
@@ -234,7 +227,7 @@ BuiltRoom Hall(int fireRoomArrival) {
     door->SetSound2Name("door_stop.wav");
     b.Add(std::move(door));
     b.Add(MakeTeleporter(R(kExitLeft, kHallLedgeTop - 40, kExitLeft + 40, kHallLedgeTop - 1), 0, 0));  // the exit
-    return BuiltRoom{std::move(b), arrival, padOn};
+    return BuiltRoom{std::move(b), arrival, arrival, padOn};
 }
 
 BuiltRoom Garden(int hallArrival) {
@@ -285,7 +278,7 @@ BuiltRoom Garden(int hallArrival) {
     c.Add(MakeTeleporter(PadAt(kGardenPadLeft), 2, hallArrival));
     // On the pad, drawn over it: taken on the way onto the pad.
     c.Add(Item("Trophy 3", "A golden cup with a 3 on it.", OnFloor(kGardenPadLeft + 10, 20, 22)));
-    return BuiltRoom{std::move(c), arrival, 0};
+    return BuiltRoom{std::move(c), arrival, 0, 0};
 }
 
 }  // namespace
@@ -297,10 +290,10 @@ LevelDesign BuildLevel2() {
     level.heroY = kHeroOnFloorY;
     AddMenus(level);
     BuiltRoom fire = FireRoom();
-    BuiltRoom hall = Hall(fire.arrival);
-    BuiltRoom garden = Garden(hall.arrival);
-    fire.room.Link(fire.padOn, 2, hall.arrival);
-    hall.room.Link(hall.padOn, 3, garden.arrival);
+    BuiltRoom hall = Hall(fire.back);
+    BuiltRoom garden = Garden(hall.back);
+    fire.room.Link(fire.padOn, 2, hall.entry);
+    hall.room.Link(hall.padOn, 3, garden.entry);
     level.rooms.push_back(std::move(fire.room));
     level.rooms.push_back(std::move(hall.room));
     level.rooms.push_back(std::move(garden.room));
