@@ -49,13 +49,14 @@ protected:
     }
     uint16_t At(int x, int y) const { return gfx->GetBackBuffer()->Pixel(x, y); }
     Source SourceAt(int x, int y) const { return Decode(At(x, y)); }
-    // The smallest rectangle holding every drawn pixel; empty when none.
-    RECT Drawn() const {
-        const plat::Surface16* b = gfx->GetBackBuffer();
+    // The smallest rectangle of the screen holding every (x, y) where marked
+    // answers true; empty when none.
+    template <class Marked>
+    static RECT BoundsOf(Marked marked) {
         RECT r{640, 480, 0, 0};
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
-                if (b->Pixel(x, y) != 0) {
+                if (marked(x, y)) {
                     r.left = std::min<int>(r.left, x);
                     r.top = std::min<int>(r.top, y);
                     r.right = std::max<int>(r.right, x + 1);
@@ -63,6 +64,11 @@ protected:
                 }
         if (r.right == 0) return {};
         return r;
+    }
+    // The smallest rectangle holding every drawn pixel; empty when none.
+    RECT Drawn() const {
+        const plat::Surface16* b = gfx->GetBackBuffer();
+        return BoundsOf([b](int x, int y) { return b->Pixel(x, y) != 0; });
     }
     void Clear() { gfx->ClearBackBuffer(0); }
 
