@@ -19,15 +19,15 @@ enum class ContactKind {
     SolidWhileShown,  // pushes him out unless hidden
     Target,           // the target while active
     Ladder,
-    LadderSpot,       // the target while active, else a ladder
+    LadderSpot,  // the target while active, else a ladder
     Pickup,
     Rope,
     HangingBar,
-    Lever,            // the target with a menu, else pressed by walking on it
+    Lever,  // the target with a menu, else pressed by walking on it
     Teleporter,
     Pit,
-    Door,             // stands in the way unless it has a menu and is active
-    LockedDoor,       // a door while locked, passed through once open
+    Door,        // stands in the way unless it has a menu and is active
+    LockedDoor,  // a door while locked, passed through once open
     Bridge,
     MovingBlock,
     CrumblingPlatform,
