@@ -5,12 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/HeadlessEngine.h"
 #include "graphics/GraphicsEngine.h"
 #include "platform/Blit.h"
 #include "platform/PictureEncode.h"
 #include "platform/Surface16.h"
-// The graphics tests' headless platform and engine set-up.
-#include "tests/graphics/GraphicsSupport.h"
 
 namespace bench {
 
@@ -52,7 +51,7 @@ struct GraphicsCases::Data {
     RECT partSource = kPartSource, partSpot = kPartSpot;
     std::vector<uint16_t> frameFrom, frameTo;
 
-    gfxtest::Engine engine;
+    HeadlessEngine engine;
     int roomId = -1, ballId = -1, barId = -1;
     unsigned moves = 0;
 

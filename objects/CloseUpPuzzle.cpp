@@ -131,7 +131,7 @@ int CCloseUpPuzzle::DrawCornersInside(CGraphicsEngine& gfx, const RECT& r) const
 }
 
 void CCloseUpPuzzle::PlayClick(CSoundEngine& snd) const {
-    if (soundEnabled && !snd.IsPlaying(clickSound)) snd.Play(clickSound, 0);
+    if (soundEnabled) StartSound(snd, clickSound, SoundOnceIfSilent, SoundFullVolume);
 }
 
 void CCloseUpPuzzle::Pause(int milliseconds) const {

@@ -70,11 +70,11 @@ int CFireActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
         sourceRect = {kCellWidth * c, 0, kCellWidth * c + kCellWidth, kFlameHeight};
     } else {
         if (soundEnabled) {
-            if (snd.IsPlaying(soundId)) snd.Stop(soundId);
+            EndLoop(snd, soundId, false);
             // The water sounds only while it pours: a fire saved mid-pour
             // comes back out and silent.
-            if (waterfallRunning && !snd.IsPlaying(sound2Id)) snd.Play(sound2Id, 1);
-            if (!waterfallRunning && snd.IsPlaying(sound2Id)) snd.Stop(sound2Id);
+            if (waterfallRunning) StartSound(snd, sound2Id, SoundLooped, SoundFullVolume);
+            if (!waterfallRunning) EndLoop(snd, sound2Id, false);
         }
         if (!waterfallRunning) return 1;
         if (AdvancePingPong(phase, phaseFalling, step, 5.0f) && ++cycleCount > 3) {
@@ -83,7 +83,7 @@ int CFireActor::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
             hidden = 1;
             if (soundEnabled) {
                 snd.Stop(sound2Id);
-                snd.Play(afterfireSound, 0);
+                StartSound(snd, afterfireSound, SoundOnce, SoundFullVolume);
             }
             bounds.top = 166;
             bounds.bottom = 177;

@@ -102,7 +102,7 @@ int CGravelPit::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
             chuteState = ChuteLidClosing;
             chuteProgress = 0.0f;
             covered = 1;
-            if (soundEnabled) snd.Play(soundId, 0);
+            if (soundEnabled) StartSound(snd, soundId, SoundOnce, SoundFullVolume);
         }
         return DrawGravel(gfx, top) ? 1 : 0;
     }

@@ -92,7 +92,7 @@ int CHangingBar::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& ti
     if (!gfx.DrawImage(imageId, nullptr, &bounds, 1)) return 0;
     if (!running) return 1;
     if (moveAxis != AxisNone) {
-        if (pausing && soundEnabled && snd.IsPlaying(soundId)) snd.Stop(soundId);
+        if (pausing && soundEnabled) EndLoop(snd, soundId, false);
         Travel(timer.GetFrameTime(), moveAxis == AxisHorizontal);
     }
     PlayRequests(snd, false);

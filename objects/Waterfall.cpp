@@ -71,13 +71,13 @@ int CWaterfall::Update(CGraphicsEngine& gfx, CSoundEngine& snd, CFrameTimer& tim
     const int w = gfx.GetImageWidth(imageId) / 3;
     const int h = gfx.GetImageHeight(imageId) / 2;
     const float frameTime = timer.GetFrameTime();
-    if (soundEnabled && !snd.IsPlaying(soundId)) snd.Play(soundId, 1);
+    if (soundEnabled) StartSound(snd, soundId, SoundLooped, SoundFullVolume);
 
     StepCell(cellTimer, cell, cellFalling, 10.0f * frameTime, 5);
     const RECT source{w * (cell % 3), h * (cell / 3), w * (cell % 3) + w, h * (cell / 3) + h};
     if (!draining) return Draw(gfx, imageId, source, bounds);
 
-    if (soundEnabled && snd.IsPlaying(soundId)) snd.Stop(soundId);
+    if (soundEnabled) EndLoop(snd, soundId, false);
     drainTimer += 20.0f * frameTime;
     if (drainTimer > 1.0f) {
         drainTimer = 0.0f;

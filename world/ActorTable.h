@@ -19,15 +19,15 @@ enum class ContactKind {
     SolidWhileShown,  // pushes him out unless hidden
     Target,           // the target while active
     Ladder,
-    LadderSpot,       // the target while active, else a ladder
+    LadderSpot,  // the target while active, else a ladder
     Pickup,
     Rope,
     HangingBar,
-    Lever,            // the target with a menu, else pressed by walking on it
+    Lever,  // the target with a menu, else pressed by walking on it
     Teleporter,
     Pit,
-    Door,             // stands in the way unless it has a menu and is active
-    LockedDoor,       // a door while locked, passed through once open
+    Door,        // stands in the way unless it has a menu and is active
+    LockedDoor,  // a door while locked, passed through once open
     Bridge,
     MovingBlock,
     CrumblingPlatform,
@@ -39,6 +39,13 @@ enum class ContactKind {
     SlidingPlatform,
     Waterfall,
     PushableBlock,
+};
+
+// What an armed hazard does besides hurting the hero it touches.
+enum class HazardPush {
+    None,
+    Piston,   // pushes him aside, striking only from below its head
+    Crusher,  // pushes him out, and crushes him against a wall
 };
 
 // What an actor one pixel below a standing or walking hero does for his footing.
@@ -95,6 +102,7 @@ struct ActorTypeRow {
     bool menuFromLevel;
     bool menuFromSave;
     ContactKind contact;
+    HazardPush hazardPush;
     SupportRole support;
     BlockMeets blockMeets;
     BlockRests blockRests;

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
+#include "world/ActorTable.h"
 #include "world/ContactStep.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
@@ -167,35 +168,30 @@ void CGame::ApplyContactRule(ContactStep& step) {
     auto* usable = dynamic_cast<CUsableActor*>(actor);
     const int s = step.s;
 
-    switch (step.type) {
-    case TypeSwingGate:
-    case TypeWall:
+    switch (ActorTypeOf(step.type).contact) {
+    case ContactKind::Solid:
         PushHeroOut(actor);
         step.writeBack = false;
         break;
 
-    case TypeTimedBlock:
+    case ContactKind::SolidWhileShown:
         if (!actor->IsHidden()) {
             PushHeroOut(actor);
             step.writeBack = false;
         }
         break;
 
-    case TypeTwoStateObject:
-    case TypeUsableActor:
-    case TypeSavePoint:
-    case TypeItemGiver:
-    case TypeExamineObject:
+    case ContactKind::Target:
         if (usable != nullptr && usable->IsActive()) TargetActor(actor);
         break;
 
-    case TypeLadderSpot:
+    case ContactKind::LadderSpot:
         if (usable != nullptr && usable->IsActive()) {
             TargetActor(actor);
             break;
         }
         [[fallthrough]];
-    case TypeLadderZone:
+    case ContactKind::Ladder:
         if (step.side == SideBottom || hero->GetOutsideSide(step.a) == 0) {
             onLadder = 1;
         } else if (CatchesLadder(step)) {
@@ -206,13 +202,13 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypePickupItem: {
+    case ContactKind::Pickup: {
         CPickupItem* item = CPickupItem::FromActor(actor);
         if (item != nullptr) CollectItem(step, item, step.index);
         break;
     }
 
-    case TypeRope:
+    case ContactKind::Rope:
         onRope = 1;
         if (s == HeroOnRope) {
             if (hero->GetFacing() == FacingLeft)
@@ -225,7 +221,7 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypeHangingBar:
+    case ContactKind::HangingBar:
         if (step.side == SideTop) hero->SetState(HeroHanging);
         if (s == HeroHanging) {
             step.x = step.a.left + (step.a.right - step.a.left - 17) / 2.0f;
@@ -241,7 +237,7 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypeLever:
+    case ContactKind::Lever:
         if (usable == nullptr || !usable->IsActive()) break;
         if (usable->GetMenuIndex() != 0) {
             TargetActor(actor);
@@ -252,11 +248,11 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypeTeleporter:
+    case ContactKind::Teleporter:
         if (usable != nullptr) EnterTeleporter(step, usable);
         break;
 
-    case TypePit:
+    case ContactKind::Pit:
         if (step.side == SideBottom) {
             actor->OnContact(hero, nullptr);
             step.y = step.a.top - 31.0f;
@@ -264,11 +260,11 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypeSlidingDoor:
-    case TypeDynamiteDoor:
-    case TypeLockedDoor:
+    case ContactKind::LockedDoor:
+        if (usable == nullptr || !usable->IsActive()) break;  // unlocked: passed through
+        [[fallthrough]];
+    case ContactKind::Door:
         if (usable == nullptr) break;
-        if (step.type == TypeLockedDoor && !usable->IsActive()) break;  // unlocked: passed through
         if (usable->GetMenuIndex() == 0 || usable->IsActive() != 1) {
             PushHeroOut(actor);
             step.writeBack = false;
@@ -278,7 +274,7 @@ void CGame::ApplyContactRule(ContactStep& step) {
         PlaceAtDoor(step);
         break;
 
-    case TypeBridge:
+    case ContactKind::Bridge:
         if (usable == nullptr) break;
         if (usable->IsActive()) {
             TargetActor(actor);
@@ -288,19 +284,19 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypeMovingBlock:
+    case ContactKind::MovingBlock:
         MovingBlockContact(step);
         break;
 
-    case TypeCrumblingPlatform:
+    case ContactKind::CrumblingPlatform:
         CrumblingPlatformContact(step);
         break;
 
-    case TypeSpringboard:
+    case ContactKind::Springboard:
         SpringboardContact(step);
         break;
 
-    case TypeCloseUpPuzzle:
+    case ContactKind::CloseUp:
         if (auto* puzzle = dynamic_cast<CCloseUpPuzzle*>(actor); puzzle != nullptr && puzzle->IsActive() == 1) {
             TargetActor(actor);
             if (!HandOverToPuzzle(*this, *puzzle)) {
@@ -312,7 +308,7 @@ void CGame::ApplyContactRule(ContactStep& step) {
         if (level == 3) PlaceAtDoor(step);
         break;
 
-    case TypeSwitchCube:
+    case ContactKind::SwitchCube:
         // Once the creature is shot, neither the gun nor the creature is there to meet.
         if (auto* cube = dynamic_cast<CSwitchCube*>(actor); cube != nullptr && cube->IsActive() == 1) {
             if (cube->IsHeroAtGun(*hero)) TargetActor(actor);
@@ -320,20 +316,20 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypeGasCloud:
+    case ContactKind::GasCloud:
         if (auto* cloud = dynamic_cast<CGasCloud*>(actor); cloud != nullptr && cloud->IsActive() == 1) {
             if (cloud->IsHeroInGas(*hero)) cloud->OnContact(hero, frameTimer);
             if (cloud->IsHeroAtEntry(*hero)) TargetActor(actor);
         }
         break;
 
-    case TypeSinkingPlatform:
+    case ContactKind::SinkingPlatform:
         actor->OnContact(hero, frameTimer);
         PushHeroOut(actor);
         step.writeBack = false;
         break;
 
-    case TypeSlidingPlatform:
+    case ContactKind::SlidingPlatform:
         if (level != 4) {
             PushHeroOut(actor);
             step.writeBack = false;
@@ -350,16 +346,16 @@ void CGame::ApplyContactRule(ContactStep& step) {
         }
         break;
 
-    case TypeWaterfall:
+    case ContactKind::Waterfall:
         actor->OnContact(hero, frameTimer);
         break;
 
-    case TypePushableBlock:
+    case ContactKind::PushableBlock:
         PushBlock(step);
         break;
 
-    default:
-        break;  // the hero passes through
+    case ContactKind::PassThrough:
+        break;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/FrameTimer.h"
 #include "objects/HazardActor.h"
 #include "shell/Game.h"
+#include "world/ActorTable.h"
 #include "world/ContactStep.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
@@ -93,7 +94,8 @@ void CGame::PushHeroOut(CActor* obstacle) {
 void CGame::HazardContact(ContactStep& step) {
     bool contact = true;
     const int s = step.s;
-    if (step.type == TypePiston) {
+    const HazardPush push = ActorTypeOf(step.type).hazardPush;
+    if (push == HazardPush::Piston) {
         auto topCorner = [&](int sideways, int sign) {
             if (s == HeroJumping) {
                 if (sideways > step.TopOverlap()) {
@@ -131,7 +133,7 @@ void CGame::HazardContact(ContactStep& step) {
             break;
         default: break;
         }
-    } else if (step.type == TypeRollingHazard) {
+    } else if (push == HazardPush::Crusher) {
         PushHeroOut(step.actor);
         step.writeBack = false;
         RECT wall{};

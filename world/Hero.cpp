@@ -4,6 +4,7 @@
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "sound/SoundEngine.h"
+#include "world/ActorTable.h"
 
 
 const CHero::SoundFile CHero::kSounds[CHero::kSoundCount] = {
@@ -37,23 +38,7 @@ CHero::~CHero() = default;
 void CHero::OnContact(CActor*, CFrameTimer*) {}
 
 void CHero::TakeDamage(float amount, CActor* source) {
-    hurtSound = HurtSoundDamage3;
-    if (source != nullptr) {
-        switch (source->GetType()) {
-            case TypeMovingBlock:
-                hurtSound = HurtSoundOuch;
-                break;
-            case TypeHazardActor:
-            case TypeHangingHazard:
-                hurtSound = HurtSoundDamage1;
-                break;
-            case TypeCannon:
-                hurtSound = HurtSoundDamage2;
-                break;
-            default:
-                break;
-        }
-    }
+    hurtSound = source != nullptr ? ActorTypeOf(source->GetType()).hurtSound : HurtSoundDamage3;
     energy -= amount;
     if (energy <= 0.0f) dead = 1;
 }

@@ -1,6 +1,7 @@
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
 #include "shell/Game.h"
+#include "world/ActorTable.h"
 #include "world/HeroBox.h"
 
 namespace {
@@ -98,18 +99,11 @@ void CGame::ResolveObjectActorCollisions(CActor* obj) {
     while (position != -1) {
         CActor* other = FindActorCollision(&position, obj);
         if (other == nullptr) break;
-        switch (other->GetType()) {
-        case TypeMovingBlock:
-        case TypeSwingGate:
-        case TypeSlidingDoor:
-        case TypeWall:
-        case TypeSpringboard:
-        case TypeSlidingPlatform:
-        case TypeDynamiteDoor:
-        case TypePushableBlock:
+        switch (ActorTypeOf(other->GetType()).blockMeets) {
+        case BlockMeets::PushedOut:
             PushObjectOut(obj, other);
             break;
-        case TypeLever: {
+        case BlockMeets::PressesLever: {
             // Pressed in every frame the block rests on it; a one-shot lever
             // goes inactive after the first.
             auto* lever = dynamic_cast<CUsableActor*>(other);
@@ -119,7 +113,7 @@ void CGame::ResolveObjectActorCollisions(CActor* obj) {
             }
             break;
         }
-        default:
+        case BlockMeets::Nothing:
             ObjectBox(*obj).Place();
             break;
         }
@@ -144,19 +138,14 @@ void CGame::ApplyObjectGravity(CActor* obj) {
         CActor* other = FindActorCollision(&position, obj);
         if (other == nullptr) break;
         const int side = obj->GetContactSide(other->GetRect());
-        switch (other->GetType()) {
-        case TypeLadderZone:
-        case TypeMovingBlock:
-        case TypeSwingGate:
-        case TypeWall:
-        case TypeTimedBlock:
-        case TypeSpringboard:
+        switch (ActorTypeOf(other->GetType()).blockRests) {
+        case BlockRests::FromAbove:
             if (IsBelowSide(side)) unsupported = false;
             break;
-        case TypePit:
+        case BlockRests::OnBottomSide:
             if (side == SideBottom) unsupported = false;
             break;
-        default:
+        case BlockRests::No:
             break;  // a pushed block carries none, not even another
         }
         ++position;

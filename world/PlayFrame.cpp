@@ -5,6 +5,7 @@
 #include "objects/TimedBlock.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
+#include "world/ActorTable.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
 
@@ -221,18 +222,17 @@ int CGame::UpdateRoomActors(bool teleporting) {
             ReportError("Something went wrong!");
             return 0;
         }
-        const int type = actor->GetType();
-        if (type == TypeTeleportDestination || type == TypeLadderZone || type == TypeHazardActor || actor->IsHidden())
-            continue;
-        if (teleporting ? actor == target : type == TypeWall || type == TypeSavePoint) continue;
-        if (type == TypePushableBlock) {
+        const UpdateRole role = ActorTypeOf(actor->GetType()).update;
+        if (role == UpdateRole::NotDrawn || actor->IsHidden()) continue;
+        if (teleporting ? actor == target : role == UpdateRole::TeleportOnly) continue;
+        if (role == UpdateRole::PushedFirst) {
             ResolveObjectWallCollisions(actor);
             ResolveObjectActorCollisions(actor);
             ApplyObjectGravity(actor);
         }
         actor->SetListenerPoint(h.right, h.bottom);
         if (!actor->Update(*graphics, *sound, *frameTimer) && !teleporting) return 0;
-        if (type == TypeTimedBlock && !teleporting && !actor->IsHidden()) {
+        if (role == UpdateRole::TimedLinks && !teleporting && !actor->IsHidden()) {
             // Its links fire in every frame of its last second.
             auto* block = dynamic_cast<CTimedBlock*>(actor);
             if (block != nullptr && block->IsExpiring()) TriggerLinkedActors(block);

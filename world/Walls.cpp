@@ -1,6 +1,7 @@
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
 #include "shell/Game.h"
+#include "world/ActorTable.h"
 #include "world/Hero.h"
 #include "world/HeroBox.h"
 
@@ -155,50 +156,45 @@ void CGame::CheckHeroSupport() {
         const RECT a = actor->GetRect();
         const int side = hero->GetContactSide(a);
         const bool below = IsBelowSide(side);
-        int type = actor->GetType();
-        if (type == TypeLadderSpot) {
+        SupportRole role = ActorTypeOf(actor->GetType()).support;
+        if (role == SupportRole::LadderSpot) {
+            // A placed ladder (the spot gone inactive) is a ladder like any other.
             auto* spot = dynamic_cast<CUsableActor*>(actor);
-            type = spot != nullptr && !spot->IsActive() ? TypeLadderZone : -1;
+            role = spot != nullptr && !spot->IsActive() ? SupportRole::Ladder : SupportRole::None;
         }
-        switch (type) {
-        case TypeLadderZone:
+        switch (role) {
+        case SupportRole::Ladder:
             if (below) {
                 unsupported = false;
                 ladderBelow = 1;
             }
             break;
-        case TypeRope:
+        case SupportRole::Rope:
             onRope = 1;
             break;
-        case TypeMovingBlock:
+        case SupportRole::Carrier:
             if (below) {
                 AttachToPlatform(actor);
                 unsupported = false;
             }
             break;
-        case TypeSwingGate:
-        case TypeWall:
-        case TypeTimedBlock:
-        case TypeDynamiteDoor:
-        case TypeSpringboard:
+        case SupportRole::Floor:
             if (below) unsupported = false;
             break;
-        case TypePit:
+        case SupportRole::Pit:
             if (side == SideBottom) {
                 actor->OnContact(hero, nullptr);
                 unsupported = false;
             }
             break;
-        case TypeRollingHazard:
-        case TypeBridge:
+        case SupportRole::Always:
             unsupported = false;
             break;
-        case TypeCrumblingPlatform:
-        case TypeSinkingPlatform:
+        case SupportRole::Yielding:
             actor->OnContact(hero, frameTimer);
             if (below) unsupported = false;
             break;
-        case TypeSlidingPlatform:
+        case SupportRole::SlidingPlatform:
             if (level == 4) {
                 const RECT surface{a.left, kSlidingSurfaceTop, a.right, a.bottom};
                 if (hero->IntersectsRect(surface) && IsBelowSide(hero->GetContactSide(surface))) {
@@ -209,7 +205,8 @@ void CGame::CheckHeroSupport() {
                 unsupported = false;
             }
             break;
-        default:
+        case SupportRole::LadderSpot:
+        case SupportRole::None:
             break;
         }
         ++position;

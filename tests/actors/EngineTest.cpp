@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "PlainActor.h"
-#include "RecordFixture.h"
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "core/FrameTimer.h"
@@ -15,54 +14,21 @@
 #include "platform/Surface16.h"
 #include "shell/Game.h"
 #include "sound/SoundEngine.h"
-#include "support/Harness.h"
+#include "support/EngineFixture.h"
 #include "world/Hero.h"
 
 namespace {
 
-// The running game on the headless platform gives real engines; the actors
-// under test are driven directly, outside any level.
-class EngineTest : public RecordTest {
+// The hero and the plain actors on the running game's engines.
+class EngineTest : public EngineFixture {
 protected:
-    static void SetUpTestSuite() {
-        harness = new harness::Harness();
-        ASSERT_EQ(harness->Start(), harness::kRunning);
-    }
-    static void TearDownTestSuite() {
-        delete harness;
-        harness = nullptr;
-    }
-    void SetUp() override {
-        RecordTest::SetUp();
-        ASSERT_NE(harness, nullptr);
-        ASSERT_TRUE(harness->HasGame());
-        game = &harness->Game();
-        gfx = game->graphics;
-        snd = game->sound;
-        timer = game->frameTimer;
-        timer->SetFrameRate(30.0f);
-    }
     void TearDown() override {
-        for (int id : sounds) snd->FreeSound(id);
         for (auto& hero : heroes) hero->ReleaseSounds(*snd);
-        RecordTest::TearDown();
+        EngineFixture::TearDown();
     }
 
-    bool Write(CActor& actor) {
-        return WriteFile("a.rec", [&](CRecordFile& out) { return actor.Serialize(out, 1, nullptr, nullptr) == 1; });
-    }
-    // Reads the record back with the engines, past the type tag.
-    bool Read(CActor& actor) {
-        return ReadFile("a.rec", [&](CRecordFile& in) { return in.Skip(2) && actor.Serialize(in, 0, gfx, snd) == 1; });
-    }
+    int Frees(const std::string& name) const { return Calls("free", name); }
 
-    int Plays(const std::string& name) const { return harness->CountPlays(name); }
-    int Frees(const std::string& name) const {
-        int n = 0;
-        for (const auto& call : harness->SoundLog())
-            if (call.call == "free" && call.name == name) ++n;
-        return n;
-    }
     // A hero with his picture and sounds, placed at (100, 100); his sounds
     // are freed after the test.
     CHero* MakeHero(CHero::RandomSource random = {}, int sound = 1) {
@@ -85,16 +51,8 @@ protected:
     }
     uint16_t ScreenPixel(int x, int y) const { return gfx->GetBackBuffer()->Pixel(x, y); }
 
-    static harness::Harness* harness;
-    CGame* game = nullptr;
-    CGraphicsEngine* gfx = nullptr;
-    CSoundEngine* snd = nullptr;
-    CFrameTimer* timer = nullptr;
-    std::vector<int> sounds;
     std::vector<std::unique_ptr<CHero>> heroes;
 };
-
-harness::Harness* EngineTest::harness = nullptr;
 
 TEST_F(EngineTest, HeroReloadFreesItsSoundsFirst) {
     auto hero = MakeHero();

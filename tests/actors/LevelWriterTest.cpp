@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "PlainActor.h"
-#include "RecordFixture.h"
+#include "support/RecordFixture.h"
 #include "actors/UsableActor.h"
 #include "tools/LevelWriter.h"
 

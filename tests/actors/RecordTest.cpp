@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PlainActor.h"
-#include "RecordFixture.h"
+#include "support/RecordFixture.h"
 #include "actors/ActionMenu.h"
 #include "actors/UsableActor.h"
 #include "world/Hero.h"

@@ -45,17 +45,7 @@ protected:
     }
     // The smallest rectangle holding every pixel that differs; empty when none.
     static RECT Changed(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
-        RECT r{640, 480, 0, 0};
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
-                if (a[y * 640 + x] != b[y * 640 + x]) {
-                    r.left = std::min<int>(r.left, x);
-                    r.top = std::min<int>(r.top, y);
-                    r.right = std::max<int>(r.right, x + 1);
-                    r.bottom = std::max<int>(r.bottom, y + 1);
-                }
-        if (r.right == 0) return {};
-        return r;
+        return BoundsOf([&](int x, int y) { return a[y * 640 + x] != b[y * 640 + x]; });
     }
     // What drawing the close-up with hover h changes against hover -1.
     RECT HoverChange(CCloseUpPuzzle& puzzle, int h) {

@@ -1,9 +1,8 @@
 #pragma once
 
-// The running game on the headless platform gives real engines; the objects
-// under test are driven directly, outside any level. Pictures made here code
-// every pixel with its own position, so what a draw took from where can be
-// read back from the back buffer.
+// Objects under test on the running game's engines, each test on a cleared
+// back buffer. Pictures made here code every pixel with its own position, so
+// what a draw took from where can be read back from the back buffer.
 
 #include <gtest/gtest.h>
 
@@ -13,14 +12,9 @@
 #include <vector>
 
 #include "actors/ActionMenu.h"
-#include "actors/Actor.h"
-#include "actors/RecordFixture.h"
-#include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "platform/Surface16.h"
-#include "shell/Game.h"
-#include "sound/SoundEngine.h"
-#include "support/Harness.h"
+#include "support/EngineFixture.h"
 
 namespace objtest {
 
@@ -30,29 +24,12 @@ struct Source {
     int y = -1;
 };
 
-class ObjectTest : public RecordTest {
+class ObjectTest : public EngineFixture {
 protected:
-    static void SetUpTestSuite() {
-        harness = new harness::Harness();
-        ASSERT_EQ(harness->Start(), harness::kRunning);
-    }
-    static void TearDownTestSuite() {
-        delete harness;
-        harness = nullptr;
-    }
     void SetUp() override {
-        ASSERT_NE(harness, nullptr);
-        ASSERT_TRUE(harness->HasGame());
-        game = &harness->Game();
-        gfx = game->graphics;
-        snd = game->sound;
-        timer = game->frameTimer;
-        timer->SetFrameRate(30.0f);
+        EngineFixture::SetUp();
+        if (HasFatalFailure()) return;
         gfx->ClearBackBuffer(0);
-    }
-    void TearDown() override {
-        for (int id : images) gfx->FreeImage(id);
-        for (int id : sounds) snd->FreeSound(id);
     }
 
     // Pixel (x, y) holds (x << 6 | y) + 1, so 0 stays free for the cleared
@@ -72,13 +49,14 @@ protected:
     }
     uint16_t At(int x, int y) const { return gfx->GetBackBuffer()->Pixel(x, y); }
     Source SourceAt(int x, int y) const { return Decode(At(x, y)); }
-    // The smallest rectangle holding every drawn pixel; empty when none.
-    RECT Drawn() const {
-        const plat::Surface16* b = gfx->GetBackBuffer();
+    // The smallest rectangle of the screen holding every (x, y) where marked
+    // answers true; empty when none.
+    template <class Marked>
+    static RECT BoundsOf(Marked marked) {
         RECT r{640, 480, 0, 0};
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
-                if (b->Pixel(x, y) != 0) {
+                if (marked(x, y)) {
                     r.left = std::min<int>(r.left, x);
                     r.top = std::min<int>(r.top, y);
                     r.right = std::max<int>(r.right, x + 1);
@@ -87,21 +65,12 @@ protected:
         if (r.right == 0) return {};
         return r;
     }
+    // The smallest rectangle holding every drawn pixel; empty when none.
+    RECT Drawn() const {
+        const plat::Surface16* b = gfx->GetBackBuffer();
+        return BoundsOf([b](int x, int y) { return b->Pixel(x, y) != 0; });
+    }
     void Clear() { gfx->ClearBackBuffer(0); }
-
-    int Sound(const std::string& name) {
-        const int id = snd->LoadSound(name);
-        EXPECT_NE(id, -1) << name;
-        sounds.push_back(id);
-        return id;
-    }
-    int Calls(const std::string& call, const std::string& name) const {
-        int n = 0;
-        for (const auto& c : harness->SoundLog())
-            if (c.call == call && c.name == name) ++n;
-        return n;
-    }
-    int Plays(const std::string& name) const { return harness->CountPlays(name); }
 
     // A menu of n entries with entry `selected` highlighted (-1 none).
     std::unique_ptr<CActionMenu> Menu(int n, int selected) {
@@ -116,24 +85,6 @@ protected:
         for (int i = 0; i < selected; ++i) menu->SelectNext();
         return menu;
     }
-
-    bool Write(CActor& actor) {
-        return WriteFile("a.rec", [&](CRecordFile& out) { return actor.Serialize(out, 1, nullptr, nullptr) == 1; });
-    }
-    // Reads the record back past the type tag, with the engines or without.
-    bool Read(CActor& actor, bool engines = true) {
-        return ReadFile("a.rec", [&](CRecordFile& in) {
-            return in.Skip(2) && actor.Serialize(in, 0, engines ? gfx : nullptr, engines ? snd : nullptr) == 1;
-        });
-    }
-
-    static inline harness::Harness* harness = nullptr;
-    CGame* game = nullptr;
-    CGraphicsEngine* gfx = nullptr;
-    CSoundEngine* snd = nullptr;
-    CFrameTimer* timer = nullptr;
-    std::vector<int> images;
-    std::vector<int> sounds;
 };
 
 inline bool Same(const RECT& a, const RECT& b) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "actors/RecordFixture.h"
+#include "support/RecordFixture.h"
 #include "core/FrameTimer.h"
 #include "graphics/GraphicsEngine.h"
 #include "objects/LadderZone.h"

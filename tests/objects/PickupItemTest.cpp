@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "actors/RecordFixture.h"
+#include "support/RecordFixture.h"
 #include "objects/PickupItem.h"
 #include "objects/Rope.h"
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LittleEndian.h"
+
 namespace robust {
 
 using Bytes = std::vector<uint8_t>;
@@ -32,6 +34,10 @@ struct Mutant {
     std::string what;  // for failure messages
     Bytes bytes;
 };
+
+// A field the caller knows lies inside the bytes.
+inline uint16_t GetLe16(const Bytes& b, std::size_t at) { return plat::Le16(b.data() + at); }
+inline uint32_t GetLe32(const Bytes& b, std::size_t at) { return plat::Le32(b.data() + at); }
 
 inline void PutLe16(Bytes& b, std::size_t at, uint16_t v) {
     if (at + 2 > b.size()) return;

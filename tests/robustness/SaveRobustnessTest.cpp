@@ -13,16 +13,14 @@
 namespace robust {
 namespace {
 
-uint16_t Le16(const Bytes& b, std::size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
-
 // Where the hero's state, facing and energy lie: after level, room, the tag,
 // the rectangle, the picture name, axis and hidden flag and two sound names.
 std::size_t HeroStateOffset(const Bytes& b) {
     std::size_t p = 6 + 8;
-    p += 2 + Le16(b, p);
+    p += 2 + GetLe16(b, p);
     p += 4;
-    p += 2 + Le16(b, p);
-    p += 2 + Le16(b, p);
+    p += 2 + GetLe16(b, p);
+    p += 2 + GetLe16(b, p);
     return p;
 }
 

@@ -12,11 +12,6 @@
 namespace robust {
 namespace {
 
-uint32_t GetLe32(const Bytes& b, std::size_t at) {
-    return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-           (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-
 Bytes Settings(const std::vector<uint32_t>& codes) {
     Bytes b(codes.size() * 4);
     for (std::size_t i = 0; i < codes.size(); ++i) PutLe32(b, i * 4, codes[i]);

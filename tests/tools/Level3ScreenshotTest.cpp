@@ -1,7 +1,8 @@
 // Level 3 as a player meets it, written as screenshots (PNG files in
 // "screenshots/" beside the test program) for a person to look at: the three
 // rooms with every object a player uses in sight, the lift at both ends, the
-// signs' texts and the assembly's close-up as it opens.
+// crate pushed over its lever, the signs' texts and the assembly's close-up
+// as it opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 
 namespace l3 = gen::level3;
 
-constexpr int kReturn = 28, kAction = 56, kEscape = 1;
+constexpr int kReturn = 28, kAction = 56, kEscape = 1, kRight = 205;
 
 class Level3Shots : public ::testing::Test {
 protected:
@@ -82,6 +83,17 @@ TEST_F(Level3Shots, EveryRoomTheLiftTheSignsAndTheAssembly) {
     Shot("level3_room1_lift_down.png");
     for (int i = 0; i < 3000 && !(lift->IsPausing() && lift->GetRect().top == l3::kDoorLedge.top); ++i) h.Step();
     Shot("level3_room1_lift_up.png");
+
+    // The crate pushed under the shelf, over its lever: the pit covered.
+    CActor* crate = g->GetActor(0, l3::kYardCrate - 1);
+    ASSERT_NE(crate, nullptr);
+    Put(0, 40, gen::kHeroOnFloorY);
+    h.PressKey(kRight);
+    for (int i = 0; i < 600 && crate->GetRect().left != l3::kShelf.left; ++i) h.Step();
+    h.ReleaseKey(kRight);
+    h.Step(3);
+    ASSERT_EQ(crate->GetRect().left, l3::kShelf.left);
+    Shot("level3_room1_crate_pushed.png");
 
     ReadSign(0, 30, "level3_sign_yard.png");
     ReadSign(0, l3::kClueSign.left, "level3_sign_code.png");

@@ -17,10 +17,10 @@ namespace {
 struct TypeCase {
     int type;
     const char* name;
-    bool inLevel;      // a level file's tag makes it
-    bool inSave;       // a save file's tag makes it
-    bool levelMenu;    // the level loader attaches its menu
-    bool saveMenu;     // the save loader attaches its menu
+    bool inLevel;    // a level file's tag makes it
+    bool inSave;     // a save file's tag makes it
+    bool levelMenu;  // the level loader attaches its menu
+    bool saveMenu;   // the save loader attaches its menu
 };
 
 // Levels hold 1 to 12, 14 to 31, 38, 39 and 42 to 45; saves those and what

@@ -42,27 +42,30 @@ LevelDesign BuildLevel1() {
     // The pit's ladder leads back to the side he fell from; the ceiling over
     // it stops the climb just above the floor, so he steps off sideways.
     a.walls.push_back(R(kGapRight - 31 - kLadderCeilingReach, 397, kGapRight - 1 + kLadderCeilingReach, kHeroOnFloorY - 1));
-    a.Add(MakeSign(R(310, 397, 345, 437), 1, kLevel1KeysText));                            // 1
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(330), "lv_milk.png"));              // 2
-    a.Add(MakeWallBlock(R(395, 410, 435, kFloorTop - 1)));                                 // 3: the crate
-    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(490, 18), "lv_burger.png"));       // 4
-    LadderToLedge(a, 510, 600);                                                             // 5
-    a.Add(MakeItem("MetalBridge", "A folded metal bridge. It would span a pit.", OnLedge(560),
-                   "lv_metalbridge.png"));                                                  // 6
-    a.Add(MakeRope(R(470, 300, 476, kFloorTop - 1)));                                       // 7
-    a.Add(MakeItem("Cake", "A piece of cake.", R(460, 300, 476, 316), "lv_cake.png"));     // 8: atop the rope
-    a.Add(MakeTeleporter(PadAt(60), 2, 1));                                                 // 9
-    a.Add(MakeDestination(480, kArrivalTop));                                               // 10: from room 2
-    // 11: a milk at the ledge's end, for the climb.
+    a.Add(MakeSign(R(310, 397, 345, 437), 1, kLevel1KeysText));
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(330), "lv_milk.png"));
+    a.Add(MakeWallBlock(R(395, 410, 435, kFloorTop - 1)));  // the crate
+    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(490, 18), "lv_burger.png"));
+    LadderToLedge(a, 510, 600);
+    a.Add(MakeItem("MetalBridge", "A folded metal bridge. It would span a pit.", OnLedge(560), "lv_metalbridge.png"));
+    a.Add(MakeRope(R(470, 300, 476, kFloorTop - 1)));
+    a.Add(MakeItem("Cake", "A piece of cake.", R(460, 300, 476, 316), "lv_cake.png"));  // atop the rope
+    const int padToRoom2 = a.Add(MakeTeleporter(PadAt(60), 0, 0));
+    const int fromRoom2 = a.Add(MakeDestination(480, kArrivalTop));
+    // A milk at the ledge's end, for the climb.
     a.Add(MakeItem("Milk", "A bottle of milk.", R(583, 363, 599, 379), "lv_milk.png"));
-    auto door = std::make_unique<CSlidingDoor>();                                           // 12: before the pad
+    // Before the pad: the door the set-up's lamp board opens (its link names
+    // this actor's number, which CheckLevel1Rules holds it to).
+    auto door = std::make_unique<CSlidingDoor>();
     door->SetRect(kLevel1Door.left, kLevel1Door.top, kLevel1Door.right, kLevel1Door.bottom);
     door->SetImageName(kSlidingDoorPicture);
     a.Add(std::move(door));
-    // 13..18: each lever lights a lamp of the set-up's board, actor 21.
-    for (int left : kLevel1Levers) a.Add(FloorLever(left, 1, 21));
-    a.Add(MakeLadder(R(kGapRight - 31, kHeroOnFloorY, kGapRight - 1, kLevel1PitFloor - 1)));  // 19: out of the pit
-    // 20: for a hero who fell into the pit.
+    // Each lever lights a lamp of the set-up's board, which follows the room's
+    // 20 actors.
+    constexpr int kLampBoard = 21;
+    for (int left : kLevel1Levers) a.Add(FloorLever(left, 1, kLampBoard));
+    a.Add(MakeLadder(R(kGapRight - 31, kHeroOnFloorY, kGapRight - 1, kLevel1PitFloor - 1)));  // out of the pit
+    // For a hero who fell into the pit.
     a.Add(MakeSign(R(195, kLevel1PitFloor - 40, 230, kLevel1PitFloor - 1), 1, "The ladder leads back up out of the pit."));
     const RECT board = kLevel1Board;
     a.texts.push_back(RoomText{R(board.left - 9, board.top - 16, board.right + 9, board.top - 1), "6 = open",
@@ -79,31 +82,32 @@ LevelDesign BuildLevel1() {
     // that swings it up lies on the ledge. Swung, it hangs over the pad and
     // is clear of every road.
     LevelRoom b = NewRoom(1, 2, {Rgb(60, 60, 120), Rgb(140, 120, 190), Rgb(110, 110, 120), 12});
-    b.Add(MakeDestination(60, kArrivalTop));                                    // 1: from room 1
-    b.Add(MakeTeleporter(R(18, kFloorTop - 40, 58, kFloorTop - 1), 1, 10));    // 2: back to room 1
-    LadderToLedge(b, 200, 360);                                                 // 3
-    b.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(420), "lv_milk.png"));  // 4
-    b.Add(MakeTeleporter(PadAt(570), 0, 0));                                    // 5: the exit
-    auto lever = FloorLever(kLevel1GateLever, 2, 8);                            // 6: swings the gate
+    const int fromRoom1 = b.Add(MakeDestination(60, kArrivalTop));
+    b.Add(MakeTeleporter(R(18, kFloorTop - 40, 58, kFloorTop - 1), 1, fromRoom2));  // back to room 1
+    LadderToLedge(b, 200, 360);
+    b.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(420), "lv_milk.png"));
+    b.Add(MakeTeleporter(PadAt(570), 0, 0));  // the exit
+    auto lever = FloorLever(kLevel1GateLever, 0, 0);  // swings the gate
     lever->SetRect(kLevel1GateLever, kLedgeTop - 18, kLevel1GateLever + 10, kLedgeTop);
     lever->SetPosition(static_cast<float>(kLevel1GateLever), static_cast<float>(kLedgeTop - 18));
-    b.Add(std::move(lever));
-    auto point = std::make_unique<CSavePoint>();                                // 7
+    const int gateLever = b.Add(std::move(lever));
+    auto point = std::make_unique<CSavePoint>();
     point->SetRect(kLevel1SavePoint.left, kLevel1SavePoint.top, kLevel1SavePoint.right, kLevel1SavePoint.bottom);
     point->SetMenuIndex(static_cast<int16_t>(saveMenu));
     point->SetOneShot(0);
     b.Add(std::move(point));
-    // 8: a bar across the road that swings up out of the way.
+    // A bar across the road that swings up out of the way.
     auto gate = std::make_unique<CSwingGate>();
     gate->SetRect(kLevel1Gate.left, kLevel1Gate.top, kLevel1Gate.right, kLevel1Gate.bottom);
     gate->SetImageName(kGatePicture);
     gate->SetDirections(3, 2);
-    b.Add(std::move(gate));
-    b.Add(MakeSign(R(150, 397, 185, 437), 1, "The lever up on the ledge swings the gate open."));  // 9
+    b.Link(gateLever, 2, b.Add(std::move(gate)));
+    b.Add(MakeSign(R(150, 397, 185, 437), 1, "The lever up on the ledge swings the gate open."));
     const RECT save = kLevel1SavePoint;
     b.texts.push_back(RoomText{R(save.left - 10, save.top - 18, save.right + 10, save.top - 2), "SAVE",
                                Rgb(240, 250, 255)});
     level.rooms.push_back(std::move(b));
+    level.rooms[0].Link(padToRoom2, 2, fromRoom1);
     return level;
 }
 

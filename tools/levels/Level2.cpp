@@ -128,49 +128,50 @@ void AddSavePoint(LevelRoom& room, int left, int groundTop) {
     room.texts.push_back(RoomText{R(r.left - 10, r.top - 18, r.right + 10, r.top - 2), "SAVE", Rgb(240, 250, 255)});
 }
 
-LevelRoom FireRoom() {
+BuiltRoom FireRoom() {
     LevelRoom a = NewRoom(2, 1, {Rgb(70, 40, 36), Rgb(170, 110, 80), Rgb(110, 80, 70), 21});
     a.walls.push_back(R(17, kFireLedgeTop, kFireLadderLeft - 1, kFireLedgeTop + 11));
     a.walls.push_back(R(kFirePostLeft, kFireLedgeTop - 58, kFirePostLeft + kPostWidth, kFireLedgeTop - 1));
-    a.Add(MakeSign(R(196, 397, 231, 437), kMenuSign, kFirstSign));                                  // 1
-    LadderUpTo(a, kFireLadderLeft, kFireLedgeTop);                                                  // 2
-    a.Add(Item("Trophy 1", "A golden cup with a 1 on it.", R(30, kFireLedgeTop - 22, 50, kFireLedgeTop - 1)));  // 3
+    a.Add(MakeSign(R(196, 397, 231, 437), kMenuSign, kFirstSign));
+    LadderUpTo(a, kFireLadderLeft, kFireLedgeTop);
+    a.Add(Item("Trophy 1", "A golden cup with a 1 on it.", R(30, kFireLedgeTop - 22, 50, kFireLedgeTop - 1)));
     // The toolbox hangs on the wall at head height: the hero reaches up to it.
     auto toolbox = Usable<CItemGiver>(R(kToolboxLeft, kToolboxTop, kToolboxLeft + 34, kHeroOnFloorY),
-                                      "l2_toolbox.png", kMenuToolbox);                               // 4
+                                      "l2_toolbox.png", kMenuToolbox);
     toolbox->SetItemName("Wrench");
     toolbox->SetOneShot(1);
     toolbox->SetSoundName("l2_give.wav");
     a.Add(std::move(toolbox));
     auto wrench = Gift("Wrench", "A big wrench, good for valves and bolts.",
-                       R(kToolboxLeft + 6, kToolboxTop + 4, kToolboxLeft + 26, kToolboxTop + 22));  // 5
+                       R(kToolboxLeft + 6, kToolboxTop + 4, kToolboxLeft + 26, kToolboxTop + 22));
     wrench->SetKeptAfterUse(1);
     a.Add(std::move(wrench));
     // The valve's water puts the fire out: the fire follows the file's actors.
     // The valve sits on its pipe at head height, like the toolbox.
     auto valve = Usable<CTwoStateObject>(R(kValveLeft, kHeroOnFloorY - 35, kValveLeft + 22, kHeroOnFloorY), "l2_valve.png",
-                                         kMenuValve);                                                // 6
+                                         kMenuValve);
     valve->SetOneShot(1);
     valve->AddRequiredItem("Wrench");
-    valve->AddLink(1, kRoom1Actors + 1);
-    a.Add(std::move(valve));
-    a.Add(MakeSign(R(336, 397, 371, 437), kMenuSign, kValveSign));                                   // 7
-    auto mine = Placed<CMine>(R(kMineLeft, 426, kMineLeft + 10, 437), "l2_mine.png");               // 8
+    const int valveNumber = a.Add(std::move(valve));
+    a.Add(MakeSign(R(336, 397, 371, 437), kMenuSign, kValveSign));
+    auto mine = Placed<CMine>(R(kMineLeft, 426, kMineLeft + 10, 437), "l2_mine.png");
     mine->SetDamageRate(kMineDamage);
     mine->SetSoundName("explosion1.wav");
     a.Add(std::move(mine));
-    auto thorns = Placed<CHazardActor>(R(kThornsLeft, 428, kThornsLeft + kThornsWidth, 437), "");   // 9
+    auto thorns = Placed<CHazardActor>(R(kThornsLeft, 428, kThornsLeft + kThornsWidth, 437), "");
     thorns->SetDamageRate(kThornsDamage);
     a.Add(std::move(thorns));
-    a.Add(Food("Milk", OnFloor(430)));                                                              // 10
-    AddSavePoint(a, 396, kFloorTop);                                                                // 11
-    a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 2, 1));                                               // 12
+    a.Add(Food("Milk", OnFloor(430)));
+    AddSavePoint(a, 396, kFloorTop);
+    const int padOn = a.Add(MakeTeleporter(PadAt(kRoom1PadLeft), 0, 0));
     // Where the hall's pad back brings him: the room's steps stay in reach.
-    a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));                                         // 13
-    return a;
+    const int back = a.Add(MakeDestination(kRoom1PadLeft - 44, kArrivalTop));
+    // The fire follows the file's actors.
+    a.Link(valveNumber, 1, static_cast<int>(a.actors.size()) + 1);
+    return BuiltRoom{std::move(a), 0, back, padOn};
 }
 
-LevelRoom Hall() {
+BuiltRoom Hall(int fireRoomArrival) {
     LevelRoom b = NewRoom(2, 2, {Rgb(36, 44, 80), Rgb(120, 130, 180), Rgb(100, 96, 110), 22});
     b.walls.push_back(R(17, kHallLedgeTop, kHallLadderLeft - 1, kHallLedgeTop + 11));
     b.walls.push_back(R(kHallLadderLeft + kLadderWidth + 1, kHallLedgeTop, 352, kHallLedgeTop + 11));
@@ -178,75 +179,77 @@ LevelRoom Hall() {
     // The shelf over the ball's lane, its ladder between its two halves.
     b.walls.push_back(R(kShelfLadderLeft - 14, kShelfTop, kShelfLadderLeft - 1, kShelfTop + 11));
     b.walls.push_back(R(kShelfLadderLeft + kLadderWidth + 1, kShelfTop, kShelfLadderLeft + 60, kShelfTop + 11));
-    b.Add(MakeDestination(60, kArrivalTop));                                                        // 1
-    b.Add(MakeSign(R(170, 397, 205, 437), kMenuSign, kHallSign));                                    // 2
-    LadderUpTo(b, kHallLadderLeft, kHallLedgeTop);                                                  // 3
+    const int arrival = b.Add(MakeDestination(60, kArrivalTop));
+    b.Add(MakeSign(R(170, 397, 205, 437), kMenuSign, kHallSign));
+    LadderUpTo(b, kHallLadderLeft, kHallLedgeTop);
     auto plaque = Usable<CExamineObject>(R(kPlaqueLeft, kPlaqueTop, kPlaqueLeft + 24, kPlaqueTop + 24),
-                                         "l2_plaque.png", kMenuPlaque);                              // 4
+                                         "l2_plaque.png", kMenuPlaque);
     plaque->SetHasText(1);
     plaque->SetText("A bolted cover. Something is written under it.");
     plaque->SetHasPicture(1);
     plaque->SetPictureName("l2_plaque_note.png");
     plaque->AddRequiredItem("Wrench");
-    // Unbolting takes the cover off the writing and lays it down below.
-    plaque->AddLink(2, kCoverActor);
-    plaque->AddLink(2, kFallenCoverActor);
     plaque->SetSoundName("l2_unlock.wav");
-    b.Add(std::move(plaque));
-    b.Add(Shown(R(kPlaqueLeft + 2, kPlaqueTop + 2, kPlaqueLeft + 22, kPlaqueTop + 22), "l2_cover.png", 0));  // 5
-    b.Add(Shown(R(kPlaqueLeft + 26, kHallLedgeTop - 5, kPlaqueLeft + 46, kHallLedgeTop - 1), "l2_cover_down.png", 1));  // 6
-    AddSavePoint(b, 236, kHallLedgeTop);                                                            // 7
-    AddSavePoint(b, 140, kFloorTop);                                                                // 8
+    const int plaqueNumber = b.Add(std::move(plaque));
+    // Unbolting takes the cover off the writing and lays it down below.
+    b.Link(plaqueNumber, 2,
+           b.Add(Shown(R(kPlaqueLeft + 2, kPlaqueTop + 2, kPlaqueLeft + 22, kPlaqueTop + 22), "l2_cover.png", 0)));
+    b.Link(plaqueNumber, 2,
+           b.Add(Shown(R(kPlaqueLeft + 26, kHallLedgeTop - 5, kPlaqueLeft + 46, kHallLedgeTop - 1), "l2_cover_down.png",
+                       1)));
+    AddSavePoint(b, 236, kHallLedgeTop);
+    AddSavePoint(b, 140, kFloorTop);
     auto dropper = Mover<CCannon>(R(kDropperLeft, 60, kDropperLeft + kDropperWidth, 74), "cannon_ball.bmp", 2, 56,
-                                  kFloorTop - 1, kDropperSpeed, kDropperPause, kDropperDamage);      // 9
+                                  kFloorTop - 1, kDropperSpeed, kDropperPause, kDropperDamage);
     dropper->SetSoundName("l2_shot.wav");
     dropper->SetSound2Name("l2_hit.wav");
     b.Add(std::move(dropper));
     auto ball = Mover<CRollingHazard>(R(kBallMin, kFloorTop - kBallSize, kBallMin + kBallSize, kFloorTop - 1),
-                                      "bigball.bmp", 1, kBallMin, kBallMax, kBallSpeed, kBallPause, kBallDamage);  // 10
+                                      "bigball.bmp", 1, kBallMin, kBallMax, kBallSpeed, kBallPause, kBallDamage);
     ball->SetSoundName("l2_rumble.wav");
     b.Add(std::move(ball));
-    LadderUpTo(b, kShelfLadderLeft, kShelfTop);                                                     // 11
-    b.Add(Food("Cake", R(kShelfLadderLeft + 36, kShelfTop - 18, kShelfLadderLeft + 52, kShelfTop - 2)));  // 12
-    b.Add(Food("Milk", OnFloor(250)));                                                              // 13
-    b.Add(MakeTeleporter(PadAt(kHallPadLeft), 3, 1));                                                // 14
-    b.Add(MakeTeleporter(PadAt(kHallBackPadLeft), 1, kRoom1Arrival));                                // 15
-    // 16..36: ivy hanging from the beam over the ledge, clear of the road.
+    LadderUpTo(b, kShelfLadderLeft, kShelfTop);
+    b.Add(Food("Cake", R(kShelfLadderLeft + 36, kShelfTop - 18, kShelfLadderLeft + 52, kShelfTop - 2)));
+    b.Add(Food("Milk", OnFloor(250)));
+    const int padOn = b.Add(MakeTeleporter(PadAt(kHallPadLeft), 0, 0));
+    b.Add(MakeTeleporter(PadAt(kHallBackPadLeft), 1, fireRoomArrival));
+    // Ivy hanging from the beam over the ledge, clear of the road, up to the
+    // door the trophy puzzle opens (the set-up's link names its number).
     for (int i = 0; b.actors.size() < kDoorActor - 1; ++i) {
         const int x = 140 + 8 * i;
         const int length = 30 + static_cast<int>(Noise2(i, 3, 22) * 90);
         b.Add(MakeVine(R(x, 56, x + 6, 56 + length), 0));
     }
-    // 37: the door the solved puzzle opens, before the exit.
+    // The door the solved puzzle opens, before the exit.
     auto door = Placed<CSlidingDoor>(R(kDoorLeft, kHallLedgeTop - 57, kDoorLeft + 16, kHallLedgeTop - 1),
                                      "l2_door.png");
     door->SetSoundName("door_move.wav");
     door->SetSound2Name("door_stop.wav");
     b.Add(std::move(door));
-    b.Add(MakeTeleporter(R(kExitLeft, kHallLedgeTop - 40, kExitLeft + 40, kHallLedgeTop - 1), 0, 0));  // 38
-    return b;
+    b.Add(MakeTeleporter(R(kExitLeft, kHallLedgeTop - 40, kExitLeft + 40, kHallLedgeTop - 1), 0, 0));  // the exit
+    return BuiltRoom{std::move(b), arrival, arrival, padOn};
 }
 
-LevelRoom Garden() {
+BuiltRoom Garden(int hallArrival) {
     LevelRoom c = NewRoom(2, 3, {Rgb(30, 70, 50), Rgb(130, 180, 130), Rgb(90, 86, 70), 23});
     c.walls.push_back(R(kGardenLadderLeft + kLadderWidth + 1, kGardenLedgeTop, kGardenLedgeRight, kGardenLedgeTop + 11));
     c.walls.push_back(R(kGardenPostLeft, kGardenLedgeTop - 32, kGardenPostLeft + kPostWidth, kGardenLedgeTop - 1));
-    c.Add(MakeDestination(60, kArrivalTop));                                                        // 1
-    AddSavePoint(c, 84, kFloorTop);                                                                 // 2
-    c.Add(MakeSign(R(112, 397, 147, 437), kMenuSign, kGardenSign));                                  // 3
-    c.Add(MakeRope(R(kRopeLeft, kRopeTop, kRopeLeft + 6, kFloorTop - 1)));                           // 4
-    c.Add(Item("Coin", "An old gold coin.", R(kRopeLeft - 10, kRopeTop, kRopeLeft + 6, kRopeTop + 16)));  // 5
-    LadderUpTo(c, kGardenLadderLeft, kGardenLedgeTop);                                              // 6
+    const int arrival = c.Add(MakeDestination(60, kArrivalTop));
+    AddSavePoint(c, 84, kFloorTop);
+    c.Add(MakeSign(R(112, 397, 147, 437), kMenuSign, kGardenSign));
+    c.Add(MakeRope(R(kRopeLeft, kRopeTop, kRopeLeft + 6, kFloorTop - 1)));
+    c.Add(Item("Coin", "An old gold coin.", R(kRopeLeft - 10, kRopeTop, kRopeLeft + 6, kRopeTop + 16)));
+    LadderUpTo(c, kGardenLadderLeft, kGardenLedgeTop);
     auto crab = Mover<CPatrolCreature>(R(kCrabMin, 415, kCrabMin + kCrabWidth, 437), "l2_crab.png", 1, kCrabMin,
-                                       kCrabMax, kCrabSpeed, kCrabPause, kCrabDamage);               // 7
+                                       kCrabMax, kCrabSpeed, kCrabPause, kCrabDamage);
     crab->SetSoundName("l2_crab.wav");
     c.Add(std::move(crab));
     const int onLedge = kGardenLedgeTop - 1;
-    c.Add(Food("Hamburger", R(310, onLedge - 18, 328, onLedge)));                                   // 8
-    c.Add(Item("Trophy 2", "A golden cup with a 2 on it.", R(380, onLedge - 22, 400, onLedge)));   // 9
+    c.Add(Food("Hamburger", R(310, onLedge - 18, 328, onLedge)));
+    c.Add(Item("Trophy 2", "A golden cup with a 2 on it.", R(380, onLedge - 22, 400, onLedge)));
     // The old man leans out of his window over the road.
     auto oldMan = Usable<CItemGiver>(R(kOldManLeft, kHeroOnFloorY - 44, kOldManLeft + kOldManWidth, kHeroOnFloorY),
-                                     "l2_oldman.png", kMenuOldMan);                                  // 10
+                                     "l2_oldman.png", kMenuOldMan);
     oldMan->SetHasText(1);
     oldMan->SetText("\"My key for a coin, young friend.\"");
     oldMan->AddRequiredItem("Coin");
@@ -254,29 +257,29 @@ LevelRoom Garden() {
     oldMan->SetOneShot(1);
     oldMan->SetSoundName("l2_give.wav");
     c.Add(std::move(oldMan));
-    c.Add(Gift("Key", "An iron key.", R(kOldManLeft + 15, kHeroOnFloorY - 30, kOldManLeft + 37, kHeroOnFloorY - 10)));  // 11
-    auto sparks = Placed<CAnimatedHazard>(R(kSparksLeft, 424, kSparksLeft + 16, 437), "l2_sparks.png");  // 12
+    c.Add(Gift("Key", "An iron key.", R(kOldManLeft + 15, kHeroOnFloorY - 30, kOldManLeft + 37, kHeroOnFloorY - 10)));
+    auto sparks = Placed<CAnimatedHazard>(R(kSparksLeft, 424, kSparksLeft + 16, 437), "l2_sparks.png");
     sparks->SetDamageRate(kSparksDamage);
     sparks->SetSoundName("l2_sparks.wav");
     c.Add(std::move(sparks));
-    auto thorns = Placed<CHazardActor>(R(kGardenThornsLeft, 428, kGardenThornsLeft + 36, 437), "");  // 13
+    auto thorns = Placed<CHazardActor>(R(kGardenThornsLeft, 428, kGardenThornsLeft + 36, 437), "");
     thorns->SetDamageRate(kThornsDamage);
     c.Add(std::move(thorns));
     c.Add(Mover<CMovingHazard>(R(kWeightLeft, kWeightTop, kWeightLeft + 24, kWeightTop + 24), "l2_weight.png", 2,
-                               kWeightTop, kFloorTop - 1, kWeightSpeed, kWeightPause, kWeightDamage));  // 14
+                               kWeightTop, kFloorTop - 1, kWeightSpeed, kWeightPause, kWeightDamage));
     auto door = Usable<CLockedDoor>(R(kLockedDoorLeft, 393, kLockedDoorLeft + 14, 437), "l2_lockeddoor.png",
-                                    kMenuLockedDoor);                                                // 15
+                                    kMenuLockedDoor);
     door->SetHasText(1);
     door->SetText("Locked. The old man has the key.");
     door->AddRequiredItem("Key");
     door->SetOneShot(1);
     door->SetSoundName("l2_unlock.wav");
     c.Add(std::move(door));
-    c.Add(Food("Milk", OnFloor(kOldManLeft + kOldManWidth + 4)));                                                 // 16
-    c.Add(MakeTeleporter(PadAt(kGardenPadLeft), 2, 1));                                             // 17
+    c.Add(Food("Milk", OnFloor(kOldManLeft + kOldManWidth + 4)));
+    c.Add(MakeTeleporter(PadAt(kGardenPadLeft), 2, hallArrival));
     // On the pad, drawn over it: taken on the way onto the pad.
-    c.Add(Item("Trophy 3", "A golden cup with a 3 on it.", OnFloor(kGardenPadLeft + 10, 20, 22)));  // 18
-    return c;
+    c.Add(Item("Trophy 3", "A golden cup with a 3 on it.", OnFloor(kGardenPadLeft + 10, 20, 22)));
+    return BuiltRoom{std::move(c), arrival, 0, 0};
 }
 
 }  // namespace
@@ -287,9 +290,14 @@ LevelDesign BuildLevel2() {
     level.heroX = kStartLeft;
     level.heroY = kHeroOnFloorY;
     AddMenus(level);
-    level.rooms.push_back(FireRoom());
-    level.rooms.push_back(Hall());
-    level.rooms.push_back(Garden());
+    BuiltRoom fire = FireRoom();
+    BuiltRoom hall = Hall(fire.back);
+    BuiltRoom garden = Garden(hall.back);
+    fire.room.Link(fire.padOn, 2, hall.entry);
+    hall.room.Link(hall.padOn, 3, garden.entry);
+    level.rooms.push_back(std::move(fire.room));
+    level.rooms.push_back(std::move(hall.room));
+    level.rooms.push_back(std::move(garden.room));
     return level;
 }
 

@@ -42,7 +42,6 @@ inline constexpr int kMineLeft = 80;
 inline constexpr int kThornsLeft = 24;
 inline constexpr int kThornsWidth = 36;
 inline constexpr int kRoom1PadLeft = 584;
-inline constexpr int kRoom1Arrival = 13;  // the destination of the hall's pad back
 
 // Room 2, the hall: the pedestals' ledge up a ladder, the plaque, the save
 // points, the door (actor 37) and the exit; the dropper and the stone ball

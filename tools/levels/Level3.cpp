@@ -28,9 +28,10 @@
 // put together in the hall, which opens the door to the exit.
 //
 // Room 1, the yard: the crate pushed under the shelf presses the lever that
-// covers the pit (part 1 beyond it, then a save point); the lift rides up
-// from the floor to the ledge of part 2 and the coded door, behind which the
-// pad leads to the hall.
+// covers the pit (a kerb behind the crate keeps it from the room's edge);
+// part 1 beyond the pit, then a save point; the lift rides up from the floor
+// to the ledge of part 2 and the coded door, behind which the pad leads to
+// the hall. The hall's pad back puts him down left of the shelf.
 // Room 2, the hall: the save point, the pads back to the yard and to the
 // workshop, the cabinet the lamp lights up, the ladder to the frame where the
 // picture is put together (the set-up's puzzle, actor 34) and the door the
@@ -100,6 +101,12 @@ std::unique_ptr<CPickupItem> Part(int part, int left, int top) {
                     PuzzlePieceName(name));
 }
 
+// A word painted over a save point or a pad, so a player tells them apart.
+void Label(LevelRoom& room, const RECT& over, const std::string& word) {
+    room.texts.push_back(
+        RoomText{R(over.left - 24, over.top - 18, over.right + 24, over.top - 2), word, Rgb(240, 250, 255)});
+}
+
 std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor) {
     auto lever = At(std::make_unique<CLever>(), r, kLeverPicture);
     lever->SetMenuIndex(static_cast<int16_t>(menu));
@@ -111,9 +118,9 @@ std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor)
 LevelRoom Yard() {
     LevelRoom a = NewRoom(3, 1, {Rgb(90, 120, 160), Rgb(210, 190, 150), Rgb(120, 90, 60), 31});
     a.walls = {R(0, kFloorTop, kPitLeft, 479), R(kPitLeft + kPitWidth, kFloorTop, 640, 479),
-               R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge};
+               R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge, kKerb};
     a.Add(MakeSign(kSignSpot, kSignMenu, "The crate under the shelf covers the pit. The lift goes up."));  // 1
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(70), "lv_milk.png"));                               // 2
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(58), "lv_milk.png"));                               // 2
     // The lever comes before the crate, so the crate pushed onto it is drawn over it.
     auto lever = FloorLever(kShelf.left + 10, 1, kYardPit);                                                // 3
     static_cast<CUsableActor*>(lever.get())->SetOneShot(1);
@@ -135,8 +142,9 @@ LevelRoom Yard() {
     auto point = At(std::make_unique<CSavePoint>(), kYardSavePoint, "");                                   // 13
     point->SetMenuIndex(kSaveMenu);
     a.Add(std::move(point));
-    a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14
+    a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14: the ledge's first stretch
     a.Add(MakeDestination(kYardReturnLeft, kArrivalTop));                                                  // 15: from the hall
+    Label(a, kYardSavePoint, "SAVE");
     return a;
 }
 
@@ -172,6 +180,10 @@ LevelRoom Hall() {
     }
     b.Add(At(std::make_unique<CSlidingDoor>(), kExitDoor, kSlidingDoorPicture));             // 32
     b.Add(MakeTeleporter(PadAt(kExitPadLeft), 0, 0));                                        // 33: the exit
+    Label(b, kSavePointRect, "SAVE");
+    Label(b, PadAt(kYardPadLeft), "YARD");
+    Label(b, PadAt(kWorkshopPadLeft), "WORKSHOP");
+    Label(b, PadAt(kExitPadLeft), "EXIT");
     return b;
 }
 
@@ -205,6 +217,7 @@ LevelRoom Workshop() {
     c.Add(Part(5, 605, kFloorTop));                                                           // 13
     c.Add(MakeTeleporter(PadAt(kBackPadLeft), 2, 5));                                         // 14: back to the hall
     c.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(250), "lv_milk.png"));               // 15
+    Label(c, PadAt(kBackPadLeft), "HALL");
     return c;
 }
 

@@ -20,6 +20,9 @@ inline constexpr int kClueMenu = 5;
 // the pit the lever covers, the lift up to the ledge of the coded door and
 // the pad behind the door.
 inline constexpr RECT kCrate{95, 419, 125, 437};
+// A kerb he steps over but the crate does not pass: pushed the wrong way, the
+// crate stops short of the room's edge, so he can always get behind it again.
+inline constexpr RECT kKerb{78, kFloorTop - 2, 90, kFloorTop - 1};
 inline constexpr RECT kShelf{200, 410, 240, 418};
 inline constexpr int kPitLeft = 290;
 inline constexpr int kPitWidth = 60;

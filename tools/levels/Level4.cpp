@@ -91,12 +91,12 @@ LevelDesign BuildLevel4() {
     a.walls.push_back(R(kL4PitLeft, kL4PitFloor, 640, 479));
     a.walls.push_back(R(kL4RoomOnePadLeft, kL4LedgeTop, kL4GasLadderLeft, kL4LedgeTop + 10));
     a.walls.push_back(R(kL4GasLadderLeft + 30, kL4LedgeTop, 640, kL4LedgeTop + 10));
-    a.Add(MakeSign(kSignSpot, 1, "Find the four mystic stones. The green cloud in the pit is poison gas."));  // 1
-    const int fromRoom3 = a.Add(MakeDestination(520, kL4LedgeTop - 43));                     // 2
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(110), "lv_milk.png"));              // 3
-    a.Add(Stone(1, OnFloor(200, 20, 18)));                                                  // 4
+    a.Add(MakeSign(kSignSpot, 1, "Find the four mystic stones. The green cloud in the pit is poison gas."));
+    const int fromRoom3 = a.Add(MakeDestination(520, kL4LedgeTop - 43));
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(110), "lv_milk.png"));
+    a.Add(Stone(1, OnFloor(200, 20, 18)));
     a.Add(MakeItem("Dinamite", "A stick of dynamite with a long fuse.", OnFloor(360, 20, 18),
-                   PictureOf("Dinamite")));                                                  // 5
+                   PictureOf("Dinamite")));
     auto drip = At(std::make_unique<CDripHazard>(), R(kL4DripLeft, 60, kL4DripLeft + 14, 78), kL4DripPicture);
     drip->SetMoveAxis(AxisVertical);
     drip->SetMoveRange(60, kFloorTop - 1);
@@ -105,14 +105,14 @@ LevelDesign BuildLevel4() {
     drip->SetPauseLength(1.5f);
     drip->SetDamageRate(5.0f);
     drip->SetSoundName(kL4DripSound);
-    a.Add(std::move(drip));                                                                 // 6
-    a.Add(MakeTeleporter(PadAt(kL4RoomOnePadLeft), 2, 1));                                  // 7: to room 2
-    a.Add(SavePoint(kL4LedgeSave, saveMenu));                                               // 8: before the gas
-    a.Add(MakeTeleporter(kL4ExitPad, 0, 0));                                                // 9: the exit
-    a.Add(MakeLadder(R(kL4GasLadderLeft, kL4LedgeTop, kL4GasLadderLeft + 30, kL4PitFloor - 1)));  // 10
-    a.Add(MakeRope(R(150, 300, 156, kFloorTop - 1)));                                       // 11
-    a.Add(MakeItem("Cake", "A piece of cake.", R(140, 300, 156, 316), "lv_cake.png"));     // 12: atop the rope
-    const int fromRoom2 = a.Add(MakeDestination(kL4ReturnLeft, kArrivalTop));              // 13
+    a.Add(std::move(drip));
+    const int padToRoom2 = a.Add(MakeTeleporter(PadAt(kL4RoomOnePadLeft), 0, 0));
+    a.Add(SavePoint(kL4LedgeSave, saveMenu));  // before the gas
+    a.Add(MakeTeleporter(kL4ExitPad, 0, 0));  // the exit
+    a.Add(MakeLadder(R(kL4GasLadderLeft, kL4LedgeTop, kL4GasLadderLeft + 30, kL4PitFloor - 1)));
+    a.Add(MakeRope(R(150, 300, 156, kFloorTop - 1)));
+    a.Add(MakeItem("Cake", "A piece of cake.", R(140, 300, 156, 316), "lv_cake.png"));  // atop the rope
+    const int fromRoom2 = a.Add(MakeDestination(kL4ReturnLeft, kArrivalTop));
 
     // Room 2: the pad back, a crumbling step, the piston, the spider under
     // the ledge, the stones, up the ladders the board and the dynamite door,
@@ -122,13 +122,13 @@ LevelDesign BuildLevel4() {
     b.walls.push_back(R(0, kFloorTop, kL4CrumbleLeft, 479));
     b.walls.push_back(R(kL4CrumbleLeft, kL4StepPitFloor, kL4CrumbleLeft + 34, 479));  // the step's shallow pit
     b.walls.push_back(R(kL4CrumbleLeft + 34, kFloorTop, 640, 479));
-    b.Add(MakeDestination(kL4ArrivalLeft, kArrivalTop));                                    // 1: from room 1
-    b.Add(MakeTeleporter(PadAt(0), 1, fromRoom2));                                          // 2: back to room 1
+    const int roomTwoArrival = b.Add(MakeDestination(kL4ArrivalLeft, kArrivalTop));
+    b.Add(MakeTeleporter(PadAt(0), 1, fromRoom2));  // back to room 1
     b.Add(MakeSign(R(64, 397, 99, 437), 1,
-                   "The stones fit on the board up top. Dynamite breaks the door."));  // 3
+                   "The stones fit on the board up top. Dynamite breaks the door."));
     b.Add(At(std::make_unique<CCrumblingPlatform>(), R(kL4CrumbleLeft, kFloorTop, kL4CrumbleLeft + 34, kFloorTop + 17),
-             kL4CrumblePicture));                                                           // 4
-    b.Add(SavePoint(kL4StepSave, saveMenu));                                                // 5
+             kL4CrumblePicture));
+    b.Add(SavePoint(kL4StepSave, saveMenu));
     auto piston = At(std::make_unique<CPiston>(), R(kL4PistonLeft, 55, kL4PistonLeft + 25, 70), kL4PistonPicture);
     piston->SetBaseRect(R(kL4PistonLeft, 55, kL4PistonLeft + 25, 70));
     piston->SetEdgeMode(EdgeBottom);
@@ -140,12 +140,12 @@ LevelDesign BuildLevel4() {
     piston->SetPauseLength(2.0f);
     piston->SetSoundName(kL4PistonSound);
     piston->SetSound2Name(kL4PistonStopSound);
-    b.Add(std::move(piston));                                                               // 6
-    b.Add(Stone(2, OnFloor(232, 20, 18)));                                                  // 7
-    LadderUpTo(b, kL4LowLadderLeft, kFloorTop - 1, kL4DoorLedgeTop, 620);                   // 8
-    LadderUpTo(b, kL4HighLadderLeft, kL4DoorLedgeTop - 1, kL4PuzzleLedgeTop, 430);          // 9
-    b.Add(Stone(3, OnFloor(520, 20, 18)));                                                  // 10
-    b.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(590, 18), "lv_burger.png"));       // 11
+    b.Add(std::move(piston));
+    b.Add(Stone(2, OnFloor(232, 20, 18)));
+    LadderUpTo(b, kL4LowLadderLeft, kFloorTop - 1, kL4DoorLedgeTop, 620);
+    LadderUpTo(b, kL4HighLadderLeft, kL4DoorLedgeTop - 1, kL4PuzzleLedgeTop, 430);
+    b.Add(Stone(3, OnFloor(520, 20, 18)));
+    b.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(590, 18), "lv_burger.png"));
     auto spider = At(std::make_unique<CHangingHazard>(), R(kL4SpiderLeft, 290, kL4SpiderLeft + 26, 316),
                      kL4SpiderPicture);
     spider->SetMoveAxis(AxisVertical);
@@ -155,10 +155,10 @@ LevelDesign BuildLevel4() {
     spider->SetPauseLength(1.0f);
     spider->SetDamageRate(10.0f);
     spider->SetSoundName(kL4SpiderSound);
-    b.Add(std::move(spider));                                                               // 12
-    b.Add(Stone(4, R(400, kL4PuzzleLedgeTop - 20, 420, kL4PuzzleLedgeTop - 2)));            // 13
-    const int altarDoor = b.Add(At(std::make_unique<CSlidingDoor>(), kL4AltarDoor, kSlidingDoorPicture));  // 14
-    auto altar = At(std::make_unique<CExamineObject>(), kL4Altar, kL4AltarPicture);        // 15
+    b.Add(std::move(spider));
+    b.Add(Stone(4, R(400, kL4PuzzleLedgeTop - 20, 420, kL4PuzzleLedgeTop - 2)));
+    const int altarDoor = b.Add(At(std::make_unique<CSlidingDoor>(), kL4AltarDoor, kSlidingDoorPicture));
+    auto altar = At(std::make_unique<CExamineObject>(), kL4Altar, kL4AltarPicture);
     altar->SetMenuIndex(4);
     altar->SetOneShot(0);
     altar->SetHasText(1);
@@ -168,10 +168,11 @@ LevelDesign BuildLevel4() {
     altar->SetHasPicture(1);
     altar->SetPictureName(kL4AltarView);
     b.Add(std::move(altar));
-    b.Add(MakeTeleporter(R(kL4RoomTwoPadLeft, kL4DoorLedgeTop - 40, kL4RoomTwoPadLeft + 40, kL4DoorLedgeTop - 1), 3, 1));  // 16: to room 3
+    const RECT padOn = R(kL4RoomTwoPadLeft, kL4DoorLedgeTop - 40, kL4RoomTwoPadLeft + 40, kL4DoorLedgeTop - 1);
+    const int padToRoom3 = b.Add(MakeTeleporter(padOn, 0, 0));
     auto reward = MakeItem("MysticStone", "The mystic stone, whole again.",
                            R(420, kL4PuzzleLedgeTop - 20, 440, kL4PuzzleLedgeTop - 2),
-                           PictureOf("MysticStone"));                                       // 17: the board's reward
+                           PictureOf("MysticStone"));  // the board's reward
     reward->SetHidden(1);
     b.Add(std::move(reward));
 
@@ -182,17 +183,17 @@ LevelDesign BuildLevel4() {
     c.walls.push_back(R(0, kL4LandingTop, kL4LiftLeft, 479));
     c.walls.push_back(R(kL4LiftLeft, kFloorTop, 640, 479));
     c.walls.push_back(R(kL4LiftLeft + 40, 280, kL4LiftLeft + 50, kL4RailBottom));  // the lift's railing
-    c.Add(MakeDestination(40, kL4LandingTop - 43));                                         // 1: from room 2
+    const int roomThreeArrival = c.Add(MakeDestination(40, kL4LandingTop - 43));
     c.Add(MakeSign(R(96, kL4LandingTop - 41, 131, kL4LandingTop - 1), 1,
-                   "Stand still on the lift to ride it down. Take the mask."));  // 2
-    c.Add(SavePoint(kL4LandingSave, saveMenu));                                             // 3
+                   "Stand still on the lift to ride it down. Take the mask."));
+    c.Add(SavePoint(kL4LandingSave, saveMenu));
     auto lift = At(std::make_unique<CSinkingPlatform>(), R(kL4LiftLeft, kL4LandingTop, kL4LiftLeft + 40, kL4LandingTop + 15),
                    kL4LiftPicture);
     lift->SetMoveAxis(AxisVertical);
     lift->SetMoveRange(kL4LandingTop, kFloorTop);
     lift->SetSoundName(kL4LiftSound);
     lift->SetSound2Name(kL4LiftStopSound);
-    c.Add(std::move(lift));                                                                 // 4
+    c.Add(std::move(lift));
     auto bouncer = At(std::make_unique<CBouncingHazard>(), R(300, 380, 324, 404), kL4BouncerPicture);
     bouncer->SetMoveAxis(AxisHorizontal);
     bouncer->SetMoveRange(280, 430);
@@ -201,11 +202,13 @@ LevelDesign BuildLevel4() {
     bouncer->SetBounce(kFloorTop - 1, 330, 60);
     bouncer->SetDamageRate(10.0f);
     bouncer->SetSoundName(kL4BounceSound);
-    c.Add(std::move(bouncer));                                                              // 5
-    c.Add(MakeItem("GasMask", "A gas mask: good against poison gas.", OnFloor(460, 22, 20), PictureOf("GasMask")));  // 6
-    c.Add(MakeItem("Cake", "A piece of cake.", OnFloor(500), "lv_cake.png"));              // 7
-    c.Add(MakeTeleporter(PadAt(kL4RoomThreePadLeft), 1, fromRoom3));  // 8: to room 1's ledge
+    c.Add(std::move(bouncer));
+    c.Add(MakeItem("GasMask", "A gas mask: good against poison gas.", OnFloor(460, 22, 20), PictureOf("GasMask")));
+    c.Add(MakeItem("Cake", "A piece of cake.", OnFloor(500), "lv_cake.png"));
+    c.Add(MakeTeleporter(PadAt(kL4RoomThreePadLeft), 1, fromRoom3));  // to room 1's ledge
 
+    a.Link(padToRoom2, 2, roomTwoArrival);
+    b.Link(padToRoom3, 3, roomThreeArrival);
     level.rooms.push_back(std::move(a));
     level.rooms.push_back(std::move(b));
     level.rooms.push_back(std::move(c));

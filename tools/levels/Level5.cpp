@@ -105,30 +105,31 @@ LevelDesign BuildLevel5() {
     a.walls.push_back(kL5TopEnd);
     a.walls.push_back(kL5MiddleEnd);
     a.walls.push_back(kL5SpotPost);
-    a.Add(MakeSign(kSignSpot, 2, "Set the ladder up on its spot, then pull the lever by the hole."));  // 1
-    a.Add(MakeItem("Milk", "A bottle of milk.", R(110, 300, 126, 316), FoodPicture("Milk")));              // 2: atop the rope
-    a.Add(MakeItem("Ladder", "A short wooden ladder.", R(140, kFloorTop - 26, 160, kFloorTop - 2), kL5LadderPicture));  // 3
-    a.Add(Cube(1, 290, kFloorTop));                                                                       // 4
-    a.Add(Cube(2, 480, kFloorTop));                                                                       // 5
-    a.Add(MakeItem("Cake", "A piece of cake.", OnFloor(580), FoodPicture("Cake")));                       // 6
-    LadderUp(a, kL5LadderLeft, kFloorTop, kL5Middle.top, kL5LadderLeft - 1 - kL5PostWidth);              // 7
-    a.Add(Cube(3, 250, kL5Middle.top));                                                                   // 8
+    a.Add(MakeSign(kSignSpot, 2, "Set the ladder up on its spot, then pull the lever by the hole."));
+    a.Add(MakeItem("Milk", "A bottle of milk.", R(110, 300, 126, 316), FoodPicture("Milk")));  // atop the rope
+    a.Add(MakeItem("Ladder", "A short wooden ladder.", R(140, kFloorTop - 26, 160, kFloorTop - 2), kL5LadderPicture));
+    a.Add(Cube(1, 290, kFloorTop));
+    a.Add(Cube(2, 480, kFloorTop));
+    a.Add(MakeItem("Cake", "A piece of cake.", OnFloor(580), FoodPicture("Cake")));
+    LadderUp(a, kL5LadderLeft, kFloorTop, kL5Middle.top, kL5LadderLeft - 1 - kL5PostWidth);
+    a.Add(Cube(3, 250, kL5Middle.top));
     a.Add(MakeItem("Magnifying Glass", "A glass that makes small things big.",
-                   R(385, kL5Middle.top - 20, 405, kL5Middle.top - 2), kL5GlassPicture));              // 9
-    a.Add(Cube(4, 392, kL5Landing.top));                                                                  // 10
-    a.Add(Cube(5, 440, kL5Top.top));                                                                      // 11
-    auto chuteLever = MenuLever(kL5ChuteLeverLeft, kL5Top.top, 8);                                        // 12
+                   R(385, kL5Middle.top - 20, 405, kL5Middle.top - 2), kL5GlassPicture));
+    a.Add(Cube(4, 392, kL5Landing.top));
+    a.Add(Cube(5, 440, kL5Top.top));
+    auto chuteLever = MenuLever(kL5ChuteLeverLeft, kL5Top.top, 8);
     CLever* chute = chuteLever.get();
     a.Add(std::move(chuteLever));
-    a.Add(MakeTeleporter(Standing(585, kL5Top.top - 1, 40, 40), 2, 1));                                    // 13
-    a.Add(MakeRope(R(120, 300, 126, kFloorTop - 1)));                                                     // 14
-    // 15: the hooks the ladder hangs on, so its spot shows before the ladder
+    const int padToRoom2 = a.Add(MakeTeleporter(Standing(585, kL5Top.top - 1, 40, 40), 0, 0));
+    a.Add(MakeRope(R(120, 300, 126, kFloorTop - 1)));
+    // The hooks the ladder hangs on, so its spot shows before the ladder
     // is there; the ladder covers them once set up.
     auto hooks = MakeVine(CLadderSpot::kSpot, 0);
     hooks->SetImageName(kL5LadderHooksPicture);
     a.Add(std::move(hooks));
-    a.Add(MakeDestination(kL5ReturnLeft, kL5Top.top - 43));  // 16: the way back from room 2 ends here
-    // 17: a save before the hole, where the way back arrives.
+    // The way back from room 2 ends here.
+    const int wayBack = a.Add(MakeDestination(kL5ReturnLeft, kL5Top.top - 43));
+    // A save before the hole, where the way back arrives.
     a.Add(SavePointAt(kL5TopSavePoint));
     // The road jumps from the landing up onto the top ledge, from where the
     // end of the middle ledge stops him.
@@ -148,30 +149,30 @@ LevelDesign BuildLevel5() {
     b.walls.push_back(kL5WalkwayEnd);
     b.walls.push_back(kL5Shelf);
     b.walls.push_back(kL5PocketPillar);
-    b.Add(MakeDestination(595, kArrivalTop));                                                              // 1
+    const int arrival = b.Add(MakeDestination(595, kArrivalTop));
     b.Add(MakeSign(R(450, 397, 485, 437), 2,
-                   "Pull both levers on the walkway, then fire the gun."));                             // 2
-    LadderUp(b, kL5PocketLadderLeft, kFloorTop, kL5Ledge.top);                                             // 3
-    LadderUp(b, kL5WalkwayLadderLeft, kL5Ledge.top, kL5Walkway.top);                                       // 4
-    auto leverA = MenuLever(kL5LeverALeft, kL5Walkway.top, 8);                                             // 5
-    auto leverB = MenuLever(kL5LeverBLeft, kL5Walkway.top, 8);                                             // 6
+                   "Pull both levers on the walkway, then fire the gun."));
+    LadderUp(b, kL5PocketLadderLeft, kFloorTop, kL5Ledge.top);
+    LadderUp(b, kL5WalkwayLadderLeft, kL5Ledge.top, kL5Walkway.top);
+    auto leverA = MenuLever(kL5LeverALeft, kL5Walkway.top, 8);
+    auto leverB = MenuLever(kL5LeverBLeft, kL5Walkway.top, 8);
     CLever* switchA = leverA.get();
     CLever* switchB = leverB.get();
     b.Add(std::move(leverA));
     b.Add(std::move(leverB));
-    b.Add(Cube(6, kL5Cube6Left, kL5Walkway.top));                                                          // 7
-    b.Add(Cube(7, 420, kFloorTop));                                                                        // 8
+    b.Add(Cube(6, kL5Cube6Left, kL5Walkway.top));
+    b.Add(Cube(7, 420, kFloorTop));
     b.Add(MakeItem("Hamburger", "A hamburger.", R(478, kL5Ledge.top - 18, 496, kL5Ledge.top - 2),
-                   FoodPicture("Hamburger")));                                                             // 9
-    b.Add(Cube(8, 445, kL5Ledge.top));                                                                     // 10
-    b.Add(Cube(9, 180, kL5Ledge.top));                                                                     // 11
-    auto door = std::make_unique<CSlidingDoor>();                                                          // 12
+                   FoodPicture("Hamburger")));
+    b.Add(Cube(8, 445, kL5Ledge.top));
+    b.Add(Cube(9, 180, kL5Ledge.top));
+    auto door = std::make_unique<CSlidingDoor>();
     door->SetRect(kL5ExitDoor.left, kL5ExitDoor.top, kL5ExitDoor.right, kL5ExitDoor.bottom);
     door->SetPosition(static_cast<float>(kL5ExitDoor.left), static_cast<float>(kL5ExitDoor.top));
     door->SetImageName(kSlidingDoorPicture);
     b.Add(std::move(door));
-    LadderUp(b, kL5ShelfLadderLeft, kL5Ledge.top, kL5Shelf.top, kL5ShelfLadderLeft + kL5LadderWidth + 1);  // 13
-    auto note = std::make_unique<CExamineObject>();                                                        // 14
+    LadderUp(b, kL5ShelfLadderLeft, kL5Ledge.top, kL5Shelf.top, kL5ShelfLadderLeft + kL5LadderWidth + 1);
+    auto note = std::make_unique<CExamineObject>();
     note->SetRect(kL5Note.left, kL5Note.top, kL5Note.right, kL5Note.bottom);
     note->SetPosition(static_cast<float>(kL5Note.left), static_cast<float>(kL5Note.top));
     note->SetImageName(kL5NotePicture);
@@ -181,29 +182,30 @@ LevelDesign BuildLevel5() {
     note->SetHasPicture(1);
     note->SetPictureName(kL5SmallNotePicture);
     b.Add(std::move(note));
-    b.Add(SavePointAt(kL5SavePoint));                                                                      // 15
+    b.Add(SavePointAt(kL5SavePoint));
     b.Add(MakeSign(R(236, 340, 271, 380), 2,
-                   "Cubes from the top: 3 6 9, 2 5 8, 1 4 7. The note has the safe's code."));  // 16
-    auto hinge = std::make_unique<CLockedDoor>();                                                          // 17
+                   "Cubes from the top: 3 6 9, 2 5 8, 1 4 7. The note has the safe's code."));
+    auto hinge = std::make_unique<CLockedDoor>();
     hinge->SetRect(kL5BearingDoor.left, kL5BearingDoor.top, kL5BearingDoor.right, kL5BearingDoor.bottom);
     hinge->SetPosition(static_cast<float>(kL5BearingDoor.left), static_cast<float>(kL5BearingDoor.top));
     hinge->SetImageName(kL5BearingDoorPicture);
     hinge->SetMenuIndex(9);
     hinge->AddRequiredItem("Bearing");
     b.Add(std::move(hinge));
-    auto bearing = MakeItem("Bearing", "A steel ball bearing.", R(56, 302, 70, 316), kL5BearingPicture);  // 18: in the safe
+    auto bearing = MakeItem("Bearing", "A steel ball bearing.", R(56, 302, 70, 316), kL5BearingPicture);  // in the safe
     bearing->SetHidden(1);
     b.Add(std::move(bearing));
-    b.Add(MakeTeleporter(Standing(20, kL5Ledge.top - 1, 40, 40), 0, 0));                                   // 19: the exit
-    // 20: the box the cubes go in, where the set-up's cube puzzle stands.
+    b.Add(MakeTeleporter(Standing(20, kL5Ledge.top - 1, 40, 40), 0, 0));  // the exit
+    // The box the cubes go in, where the set-up's cube puzzle stands.
     auto box = MakeVine(CCubePuzzle::kPuzzleRect, 0);
     box->SetImageName(kL5CubeBoxPicture);
     b.Add(std::move(box));
-    b.Add(MakeTeleporter(kL5BackPad, 1, 16));  // 21: back to room 1's top ledge, at the walkway's end
+    b.Add(MakeTeleporter(kL5BackPad, 1, wayBack));  // back to room 1's top ledge, at the walkway's end
     const int cube = SetupNumber(5, 1, static_cast<int>(b.actors.size()), TypeSwitchCube);
     switchA->AddLink(2, cube);
     switchB->AddLink(2, cube);
     level.rooms.push_back(std::move(b));
+    level.rooms[0].Link(padToRoom2, 2, arrival);
     return level;
 }
 

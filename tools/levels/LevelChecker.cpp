@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "tools/levels/LevelParts.h"
 #include "tools/levels/LevelRules.h"
+#include "world/ActorTable.h"
 #include "world/LevelFactory.h"
 #include "world/LevelSetup.h"
 #include "world/SaveFactory.h"
@@ -25,33 +26,13 @@ std::string Lower(std::string s) {
 }
 
 // Tags a level file may hold: each has a class in the level factory.
-bool HasLevelClass(int type) {
-    return (type >= 1 && type <= 12) || (type >= 14 && type <= 31) || type == 38 || type == 39 ||
-           (type >= 42 && type <= 45);
-}
+bool HasLevelClass(int type) { return ActorTypeOf(type).fromLevel != nullptr; }
 
 // Types whose menu number the loader attaches.
-bool TakesMenu(int type) {
-    switch (type) {
-        case TypeLever: case TypeTwoStateObject: case TypeSlidingDoor: case TypeUsableActor:
-        case TypeSlidingPlatform: case TypeSavePoint: case TypeLockedDoor: case TypeItemGiver:
-        case TypeExamineObject:
-            return true;
-        default:
-            return false;
-    }
-}
+bool TakesMenu(int type) { return ActorTypeOf(type).menuFromLevel; }
 
 // Types the contact rules make the target while active, which needs a menu.
-bool TargetedWithMenu(int type) {
-    switch (type) {
-        case TypeTwoStateObject: case TypeUsableActor: case TypeSavePoint: case TypeItemGiver:
-        case TypeExamineObject:
-            return true;
-        default:
-            return false;
-    }
-}
+bool TargetedWithMenu(int type) { return ActorTypeOf(type).contact == ContactKind::Target; }
 
 // The highest menu number each level's set-up names.
 int SetupMenuCount(int level) {

@@ -1,5 +1,7 @@
 #include "tools/levels/LevelDesign.h"
 
+#include <stdexcept>
+
 #include "actors/UsableActor.h"
 #include "objects/LadderZone.h"
 #include "objects/PickupItem.h"
@@ -24,6 +26,14 @@ std::unique_ptr<T> Placed(std::unique_ptr<T> actor, RECT r) {
 int LevelRoom::Add(std::unique_ptr<CActor> actor) {
     actors.push_back(std::move(actor));
     return static_cast<int>(actors.size());
+}
+
+void LevelRoom::Link(int actor, int linkRoom, int linkActor) {
+    auto* usable = actor >= 1 && actor <= static_cast<int>(actors.size())
+                       ? dynamic_cast<CUsableActor*>(actors[actor - 1].get())
+                       : nullptr;
+    if (usable == nullptr) throw std::logic_error("a link from actor " + std::to_string(actor) + ", no usable object");
+    usable->AddLink(linkRoom, linkActor);
 }
 
 int LevelDesign::AddMenu(const MenuEntries& entries) {

@@ -33,8 +33,12 @@ struct LevelRoom {
     // Texts painted into the background, each inside its box.
     std::vector<RoomText> texts;
 
-    // Appends and answers the actor's 1-based number in the room.
+    // Appends and answers the actor's 1-based number in the room: the handle
+    // other actors link to.
     int Add(std::unique_ptr<CActor> actor);
+    // Links usable actor number `actor` of this room to an actor added after
+    // it (numbers 1-based).
+    void Link(int actor, int linkRoom, int linkActor);
 };
 
 // An action menu's entries: text and MenuItemState.

@@ -42,12 +42,22 @@ void LadderToLedge(LevelRoom& room, int ladderLeft, int ledgeRight);
 
 // A lever on the floor (or on a ledge whose top is `top`) that the hero
 // presses by walking over it; it fires its link (1-based room and actor) once.
+// Room 0 adds no link (LevelRoom::Link adds one later).
 std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor, int top = kFloorTop);
 
 // "level<n>_room<r>.png"
 std::string Background(int level, int room);
 // A room with its background name, theme and the floor.
 LevelRoom NewRoom(int level, int room, RoomTheme theme);
+
+// A room as its builder answers it, with the numbers of the actors that the
+// other rooms' pads link to (0 where there is none).
+struct BuiltRoom {
+    LevelRoom room;
+    int entry = 0;  // where the pad from the room before brings him
+    int back = 0;   // where the pad back from the room after brings him
+    int padOn = 0;  // the pad on to the room after, linked once that room is built
+};
 // Menu 1 reads a sign; the others up to count offer Use and Look.
 void StandardMenus(LevelDesign& level, int count);
 

@@ -11,6 +11,7 @@
 #include "platform/Surface16.h"
 #include "tools/levels/LevelArt.h"
 #include "tools/levels/LevelParts.h"
+#include "world/ActorTable.h"
 #include "world/LevelSetup.h"
 
 namespace gen {
@@ -37,8 +38,8 @@ bool IsHazardType(int type) {
 
 // Not drawn by the room's loop: the background shows them.
 bool DrawnByBackground(int type) {
-    return type == TypeLadderZone || type == TypeWall || type == TypeTeleportDestination ||
-           type == TypeHazardActor || type == TypeSavePoint;
+    const UpdateRole role = ActorTypeOf(type).update;
+    return role == UpdateRole::NotDrawn || role == UpdateRole::TeleportOnly;
 }
 
 // A picture as the screen shows it, with its transparent pixels known.

@@ -27,7 +27,7 @@ std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor, int to
     lever->SetRect(left, top - 18, left + 10, top);
     lever->SetPosition(static_cast<float>(left), static_cast<float>(top - 18));
     lever->SetImageName(kLeverPicture);
-    lever->AddLink(linkRoom, linkActor);
+    if (linkRoom > 0) lever->AddLink(linkRoom, linkActor);
     return lever;
 }
 
