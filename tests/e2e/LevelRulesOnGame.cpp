@@ -50,10 +50,11 @@ public:
                 if (game_.level != level_.number || h_.State() != StatePlay) {
                     problems.push_back("ladders climbed: climbing room " + std::to_string(r) + " actor " +
                                        std::to_string(i + 1) + " ends the play of the level");
-                    return;
+                    break;
                 }
             }
             for (CActor* a : away) a->SetHidden(0);
+            if (game_.level != level_.number || h_.State() != StatePlay) return;
         }
     }
 
