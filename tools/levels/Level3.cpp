@@ -111,114 +111,115 @@ std::unique_ptr<CLever> MenuLever(RECT r, int menu, int linkRoom, int linkActor)
     auto lever = At(std::make_unique<CLever>(), r, kLeverPicture);
     lever->SetMenuIndex(static_cast<int16_t>(menu));
     lever->SetOneShot(1);
-    lever->AddLink(linkRoom, linkActor);
+    if (linkRoom > 0) lever->AddLink(linkRoom, linkActor);
     return lever;
 }
 
-LevelRoom Yard() {
+BuiltRoom Yard() {
     LevelRoom a = NewRoom(3, 1, {Rgb(90, 120, 160), Rgb(210, 190, 150), Rgb(120, 90, 60), 31});
     a.walls = {R(0, kFloorTop, kPitLeft, 479), R(kPitLeft + kPitWidth, kFloorTop, 640, 479),
                R(kPitLeft, kFloorTop + 18, kPitLeft + kPitWidth, 479), kShelf, kDoorLedge, kKerb};
-    a.Add(MakeSign(kSignSpot, kSignMenu, "The crate under the shelf covers the pit. The lift goes up."));  // 1
-    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(58), "lv_milk.png"));                               // 2
+    a.Add(MakeSign(kSignSpot, kSignMenu, "The crate under the shelf covers the pit. The lift goes up."));
+    a.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(58), "lv_milk.png"));
     // The lever comes before the crate, so the crate pushed onto it is drawn over it.
-    auto lever = FloorLever(kShelf.left + 10, 1, kYardPit);                                                // 3
+    auto lever = FloorLever(kShelf.left + 10, 0, 0);
     static_cast<CUsableActor*>(lever.get())->SetOneShot(1);
-    a.Add(std::move(lever));
-    a.Add(At(std::make_unique<CPushableBlock>(), kCrate, kCratePicture));                                 // 4
+    const int pitLever = a.Add(std::move(lever));
+    a.Add(At(std::make_unique<CPushableBlock>(), kCrate, kCratePicture));
     auto pit = At(std::make_unique<CPit>(), R(kPitLeft, kFloorTop, kPitLeft + kPitWidth, kFloorTop + 17),
-                  kPitPicture);                                                                            // 5
+                  kPitPicture);
     pit->SetSoundName("gravelfall.wav");
-    a.Add(std::move(pit));
-    a.Add(Part(0, kPart1Left, kFloorTop));                                                                 // 6
-    a.Add(MakeSign(kClueSign, kClueMenu, CodeText()));                                                     // 7
+    a.Link(pitLever, 1, a.Add(std::move(pit)));
+    a.Add(Part(0, kPart1Left, kFloorTop));
+    a.Add(MakeSign(kClueSign, kClueMenu, CodeText()));
     a.Add(MakeItem("Lamp", "An oil lamp, to light up dark corners.", OnFloor(kLampLeft, 16, 20),
-                   "lv_lamp.png"));                                                                        // 8
+                   "lv_lamp.png"));
     a.Add(Mover(At(std::make_unique<CMovingBlock>(), kLift, kLiftPicture), AxisVertical, 0,
-                kDoorLedge.top, kLift.bottom));                                                            // 9
-    a.Add(Part(1, kLedgeEnd.left + 14, kDoorLedge.top));                                                   // 10
-    a.Add(MakeTeleporter(kDoorPad, 2, 1));                                                                 // 11
-    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(kHamburgerLeft, 18), "lv_burger.png"));           // 12
-    auto point = At(std::make_unique<CSavePoint>(), kYardSavePoint, "");                                   // 13
+                kDoorLedge.top, kLift.bottom));
+    a.Add(Part(1, kLedgeEnd.left + 14, kDoorLedge.top));
+    const int padOn = a.Add(MakeTeleporter(kDoorPad, 0, 0));
+    a.Add(MakeItem("Hamburger", "A hamburger.", OnFloor(kHamburgerLeft, 18), "lv_burger.png"));
+    auto point = At(std::make_unique<CSavePoint>(), kYardSavePoint, "");
     point->SetMenuIndex(kSaveMenu);
     a.Add(std::move(point));
-    a.Add(MakeWallBlock(kLedgeEnd));                                                                       // 14: the ledge's first stretch
-    a.Add(MakeDestination(kYardReturnLeft, kArrivalTop));                                                  // 15: from the hall
+    a.Add(MakeWallBlock(kLedgeEnd));  // the ledge's first stretch
+    const int back = a.Add(MakeDestination(kYardReturnLeft, kArrivalTop));  // from the hall
     Label(a, kYardSavePoint, "SAVE");
-    return a;
+    return BuiltRoom{std::move(a), 0, back, padOn};
 }
 
-LevelRoom Hall() {
+BuiltRoom Hall(int yardBack) {
     LevelRoom b = NewRoom(3, 2, {Rgb(60, 50, 90), Rgb(170, 140, 190), Rgb(100, 90, 110), 32});
     b.walls.push_back(R(kHallLadder.left - kLadderCeilingReach, kHallLadder.top - 10, kHallLadder.right + kLadderCeilingReach,
                         kHallLadder.top - 1));
     b.walls.push_back(kAssemblyLedge);
-    b.Add(MakeDestination(60, kArrivalTop));                                                 // 1: from the yard
+    const int entry = b.Add(MakeDestination(60, kArrivalTop));  // from the yard
     b.Add(MakeSign(R(100, 397, 135, 437), kSignMenu,
-                   "Put the six pieces together up the ladder: it opens the exit."));          // 2
-    auto point = At(std::make_unique<CSavePoint>(), kSavePointRect, "");                     // 3
+                   "Put the six pieces together up the ladder: it opens the exit."));
+    auto point = At(std::make_unique<CSavePoint>(), kSavePointRect, "");
     point->SetMenuIndex(kSaveMenu);
     b.Add(std::move(point));
-    b.Add(MakeTeleporter(PadAt(kWorkshopPadLeft), 3, 1));                                   // 4: to the workshop
-    b.Add(MakeDestination(kWorkshopPadLeft + 60, kArrivalTop));                              // 5: from the workshop
-    auto cabinet = At(std::make_unique<CExamineObject>(), kCabinet, kCabinetPicture);        // 6
+    const int padOn = b.Add(MakeTeleporter(PadAt(kWorkshopPadLeft), 0, 0));  // to the workshop
+    const int back = b.Add(MakeDestination(kWorkshopPadLeft + 60, kArrivalTop));  // from the workshop
+    auto cabinet = At(std::make_unique<CExamineObject>(), kCabinet, kCabinetPicture);
     cabinet->SetMenuIndex(kCabinetMenu);
     cabinet->AddRequiredItem("Lamp");
     cabinet->SetHasPicture(1);
     cabinet->SetPictureName(kPlanPicture);
     b.Add(std::move(cabinet));
-    b.Add(MakeLadder(kHallLadder));                                                          // 7
-    b.Add(MakeRope(R(395, 300, 401, kFloorTop - 1)));                                        // 8
-    b.Add(MakeItem("Cake", "A piece of cake.", R(385, 300, 401, 316), "lv_cake.png"));      // 9: atop the rope
-    b.Add(At(std::make_unique<CRopeVariant>(), CAssemblyPuzzle::kPuzzleRect, kFramePicture));  // 10
-    // 11: back to the yard, so nothing left there is lost for good.
-    b.Add(MakeTeleporter(PadAt(kYardPadLeft), 1, kYardReturn));
-    // 12..31: vines hanging from the beam.
+    b.Add(MakeLadder(kHallLadder));
+    b.Add(MakeRope(R(395, 300, 401, kFloorTop - 1)));
+    b.Add(MakeItem("Cake", "A piece of cake.", R(385, 300, 401, 316), "lv_cake.png"));  // atop the rope
+    b.Add(At(std::make_unique<CRopeVariant>(), CAssemblyPuzzle::kPuzzleRect, kFramePicture));
+    // Back to the yard, so nothing left there is lost for good.
+    b.Add(MakeTeleporter(PadAt(kYardPadLeft), 1, yardBack));
+    // Vines hanging from the beam, up to the door the assembled picture opens
+    // (the set-up's link names its number).
     for (int i = 0; b.actors.size() < kAssemblyDoorNumber - 1; ++i) {
         const int left = 24 + 26 * i;
         b.Add(MakeVine(R(left, 55, left + 6, 80 + (i * 37) % 60), 0));
     }
-    b.Add(At(std::make_unique<CSlidingDoor>(), kExitDoor, kSlidingDoorPicture));             // 32
-    b.Add(MakeTeleporter(PadAt(kExitPadLeft), 0, 0));                                        // 33: the exit
+    b.Add(At(std::make_unique<CSlidingDoor>(), kExitDoor, kSlidingDoorPicture));
+    b.Add(MakeTeleporter(PadAt(kExitPadLeft), 0, 0));  // the exit
     Label(b, kSavePointRect, "SAVE");
     Label(b, PadAt(kYardPadLeft), "YARD");
     Label(b, PadAt(kWorkshopPadLeft), "WORKSHOP");
     Label(b, PadAt(kExitPadLeft), "EXIT");
-    return b;
+    return BuiltRoom{std::move(b), entry, back, padOn};
 }
 
-LevelRoom Workshop() {
+BuiltRoom Workshop(int hallBack) {
     LevelRoom c = NewRoom(3, 3, {Rgb(50, 80, 70), Rgb(160, 200, 170), Rgb(90, 100, 80), 33});
     c.walls = {R(0, kFloorTop, kBarPitLeft, 479), R(kBarPitLeft + kPitWidth, kFloorTop, 640, 479),
                R(kBarPitLeft, kFloorTop + 18, kBarPitLeft + kPitWidth, 479), kShelf1, kShelf2, kShelf3};
-    c.Add(MakeDestination(60, kArrivalTop));                                                  // 1: from the hall
+    const int entry = c.Add(MakeDestination(60, kArrivalTop));  // from the hall
     c.Add(MakeSign(R(18, 397, 53, 437), kSignMenu,
-                   "Bounce up and pull the lever. Hang from the bar over the pit."));        // 2
-    auto board = At(std::make_unique<CSpringboard>(), kSpringboard, kSpringPicture);          // 3
+                   "Bounce up and pull the lever. Hang from the bar over the pit."));
+    auto board = At(std::make_unique<CSpringboard>(), kSpringboard, kSpringPicture);
     board->SetJumpHeight(kSpringHeight);
     c.Add(std::move(board));
-    c.Add(MenuLever(R(kShelf1.left + 8, kShelf1.top - 18, kShelf1.left + 18, kShelf1.top), kLeverMenu, 3,
-                    5));                                                                      // 4
-    auto platform = At(std::make_unique<CSlidingPlatform>(), kShelf1, kSliderPicture);       // 5
-    c.Add(Mover(std::move(platform), AxisHorizontal, 1, static_cast<int16_t>(kShelf1.left),
-                static_cast<int16_t>(kShelf2.left)));
-    c.Add(Part(4, kShelf1.right - 24, kShelf1.top));                                          // 6
-    c.Add(Part(2, kShelf2.left + 25, kShelf2.top));                                           // 7
-    auto floorLever = FloorLever(kStepLeverLeft, 3, 9, kShelf2.top);                          // 8
-    c.Add(std::move(floorLever));
-    auto step = At(std::make_unique<CTimedBlock>(), kStep, kStepPicture);                     // 9
+    const int platformLever =
+        c.Add(MenuLever(R(kShelf1.left + 8, kShelf1.top - 18, kShelf1.left + 18, kShelf1.top), kLeverMenu, 0, 0));
+    auto platform = At(std::make_unique<CSlidingPlatform>(), kShelf1, kSliderPicture);
+    c.Link(platformLever, 3,
+           c.Add(Mover(std::move(platform), AxisHorizontal, 1, static_cast<int16_t>(kShelf1.left),
+                       static_cast<int16_t>(kShelf2.left))));
+    c.Add(Part(4, kShelf1.right - 24, kShelf1.top));
+    c.Add(Part(2, kShelf2.left + 25, kShelf2.top));
+    const int stepLever = c.Add(FloorLever(kStepLeverLeft, 0, 0, kShelf2.top));
+    auto step = At(std::make_unique<CTimedBlock>(), kStep, kStepPicture);
     step->SetHidden(1);
-    c.Add(std::move(step));
-    c.Add(Part(3, kShelf3.left + 20, kShelf3.top));                                           // 10
+    c.Link(stepLever, 3, c.Add(std::move(step)));
+    c.Add(Part(3, kShelf3.left + 20, kShelf3.top));
     c.Add(At(std::make_unique<CPit>(), R(kBarPitLeft, kFloorTop, kBarPitLeft + kPitWidth, kFloorTop + 17),
-             kPitPicture));                                                                   // 11
+             kPitPicture));
     c.Add(Mover(At(std::make_unique<CHangingBar>(), kBar, kBarPicture), AxisHorizontal, 1,
-                static_cast<int16_t>(kBar.left), kBarRangeEnd));                              // 12
-    c.Add(Part(5, 605, kFloorTop));                                                           // 13
-    c.Add(MakeTeleporter(PadAt(kBackPadLeft), 2, 5));                                         // 14: back to the hall
-    c.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(250), "lv_milk.png"));               // 15
+                static_cast<int16_t>(kBar.left), kBarRangeEnd));
+    c.Add(Part(5, 605, kFloorTop));
+    c.Add(MakeTeleporter(PadAt(kBackPadLeft), 2, hallBack));  // back to the hall
+    c.Add(MakeItem("Milk", "A bottle of milk.", OnFloor(250), "lv_milk.png"));
     Label(c, PadAt(kBackPadLeft), "HALL");
-    return c;
+    return BuiltRoom{std::move(c), entry, 0, 0};
 }
 
 }  // namespace
@@ -235,9 +236,14 @@ LevelDesign BuildLevel3() {
     level.AddMenu({{"Use", MenuItemDisabled}, {"Read the scratches", MenuItemEnabled}});         // 5
     level.AddMenu({{"Enter the code", MenuItemEnabled}});                                        // 6: coded door
     level.AddMenu({{"Put the picture together", MenuItemDisabled}});                             // 7: assembly
-    level.rooms.push_back(Yard());
-    level.rooms.push_back(Hall());
-    level.rooms.push_back(Workshop());
+    BuiltRoom yard = Yard();
+    BuiltRoom hall = Hall(yard.back);
+    BuiltRoom workshop = Workshop(hall.back);
+    yard.room.Link(yard.padOn, 2, hall.entry);
+    hall.room.Link(hall.padOn, 3, workshop.entry);
+    level.rooms.push_back(std::move(yard.room));
+    level.rooms.push_back(std::move(hall.room));
+    level.rooms.push_back(std::move(workshop.room));
 
     // The road: up onto the shelf from where the crate under it leaves him,
     // and from the springboard's foot onto the first shelf; the lift boarded

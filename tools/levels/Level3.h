@@ -54,7 +54,6 @@ inline constexpr int kYardPit = 5;
 inline constexpr int kYardClue = 7;
 inline constexpr int kYardLift = 9;
 inline constexpr int kYardSave = 13;
-inline constexpr int kYardReturn = 15;  // where the pad from the hall puts him
 inline constexpr int kYardReturnLeft = 150;
 // The coded door the level's set-up adds after the yard's own actors.
 inline constexpr int kYardCodedDoor = 16;
