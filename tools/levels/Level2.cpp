@@ -290,14 +290,11 @@ LevelDesign BuildLevel2() {
     level.heroX = kStartLeft;
     level.heroY = kHeroOnFloorY;
     AddMenus(level);
-    BuiltRoom fire = FireRoom();
-    BuiltRoom hall = Hall(fire.back);
-    BuiltRoom garden = Garden(hall.back);
-    fire.room.Link(fire.padOn, 2, hall.entry);
-    hall.room.Link(hall.padOn, 3, garden.entry);
-    level.rooms.push_back(std::move(fire.room));
-    level.rooms.push_back(std::move(hall.room));
-    level.rooms.push_back(std::move(garden.room));
+    std::vector<BuiltRoom> rooms;
+    rooms.push_back(FireRoom());
+    rooms.push_back(Hall(rooms[0].back));
+    rooms.push_back(Garden(rooms[1].back));
+    AddRoomsInTurn(level, std::move(rooms));
     return level;
 }
 

@@ -236,14 +236,11 @@ LevelDesign BuildLevel3() {
     level.AddMenu({{"Use", MenuItemDisabled}, {"Read the scratches", MenuItemEnabled}});         // 5
     level.AddMenu({{"Enter the code", MenuItemEnabled}});                                        // 6: coded door
     level.AddMenu({{"Put the picture together", MenuItemDisabled}});                             // 7: assembly
-    BuiltRoom yard = Yard();
-    BuiltRoom hall = Hall(yard.back);
-    BuiltRoom workshop = Workshop(hall.back);
-    yard.room.Link(yard.padOn, 2, hall.entry);
-    hall.room.Link(hall.padOn, 3, workshop.entry);
-    level.rooms.push_back(std::move(yard.room));
-    level.rooms.push_back(std::move(hall.room));
-    level.rooms.push_back(std::move(workshop.room));
+    std::vector<BuiltRoom> rooms;
+    rooms.push_back(Yard());
+    rooms.push_back(Hall(rooms[0].back));
+    rooms.push_back(Workshop(rooms[1].back));
+    AddRoomsInTurn(level, std::move(rooms));
 
     // The road: up onto the shelf from where the crate under it leaves him,
     // and from the springboard's foot onto the first shelf; the lift boarded

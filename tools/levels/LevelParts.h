@@ -58,6 +58,9 @@ struct BuiltRoom {
     int back = 0;   // where the pad back from the room after brings him
     int padOn = 0;  // the pad on to the room after, linked once that room is built
 };
+// Appends the rooms in their order, each pad on linked to the entry of the
+// room after it.
+void AddRoomsInTurn(LevelDesign& level, std::vector<BuiltRoom> rooms);
 // Menu 1 reads a sign; the others up to count offer Use and Look.
 void StandardMenus(LevelDesign& level, int count);
 

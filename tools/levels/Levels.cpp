@@ -31,6 +31,13 @@ std::unique_ptr<CActor> FloorLever(int left, int linkRoom, int linkActor, int to
     return lever;
 }
 
+void AddRoomsInTurn(LevelDesign& level, std::vector<BuiltRoom> rooms) {
+    const int first = static_cast<int>(level.rooms.size()) + 1;
+    for (std::size_t i = 0; i + 1 < rooms.size(); ++i)
+        if (rooms[i].padOn > 0) rooms[i].room.Link(rooms[i].padOn, first + static_cast<int>(i) + 1, rooms[i + 1].entry);
+    for (BuiltRoom& r : rooms) level.rooms.push_back(std::move(r.room));
+}
+
 std::string Background(int level, int room) {
     return "level" + std::to_string(level) + "_room" + std::to_string(room) + ".png";
 }
