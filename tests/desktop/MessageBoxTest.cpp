@@ -86,9 +86,7 @@ protected:
         fs::copy_file(GameProgram(), dir + "mopsel");
         game = ::fork();
         if (game == 0) {
-            ::setenv("DISPLAY", server->Name().c_str(), 1);
-            ::unsetenv("SDL_VIDEODRIVER");
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            server->ServeThisProcess();
             const std::string program = dir + "mopsel";
             ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
@@ -159,9 +157,7 @@ using TestPlatform = xtest::DirPlatform;
 TEST(OwnerlessBox, OverTheGameTakesReturnAndGivesTheFocusBack) {
     xtest::XServer server(kWidth, kHeight);
     if (!server.Ok()) GTEST_SKIP() << server.Why();
-    ::setenv("DISPLAY", server.Name().c_str(), 1);
-    ::unsetenv("SDL_VIDEODRIVER");
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    server.ServeThisProcess();
     const std::string dir = harness::MakeTempDir();
     ASSERT_TRUE(harness::CopyGameData(dir));
     TestPlatform platform(dir);
@@ -210,9 +206,7 @@ TEST(OwnerlessBox, OverTheGameTakesReturnAndGivesTheFocusBack) {
 TEST(SecondCopy, ItsBoxLeavesTheFirstCopyRunningAndDrawing) {
     xtest::XServer server(kWidth, kHeight);
     if (!server.Ok()) GTEST_SKIP() << server.Why();
-    ::setenv("DISPLAY", server.Name().c_str(), 1);
-    ::unsetenv("SDL_VIDEODRIVER");
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    server.ServeThisProcess();
     const std::string dir = harness::MakeTempDir();
     ASSERT_TRUE(harness::CopyGameData(dir));
     ASSERT_TRUE(fs::copy_file(GameProgram(), dir + "mopsel"));

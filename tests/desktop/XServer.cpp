@@ -123,6 +123,12 @@ void XServer::Button(bool down) const {
     XFlush(D(display));
 }
 
+void XServer::ServeThisProcess() const {
+    ::setenv("DISPLAY", name.c_str(), 1);
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 bool XServer::CanGrabKeyboard() const {
     ::Display* d = D(display);
     const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);

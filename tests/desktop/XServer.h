@@ -24,6 +24,9 @@ public:
     const std::string& Why() const { return why; }
     // ":<n>", for DISPLAY.
     const std::string& Name() const { return name; }
+    // Points this process, and the programs it starts, at this server,
+    // with SDL's own video driver and no sound device.
+    void ServeThisProcess() const;
 
     // The screen's pixel at (x, y), 0xRRGGBB.
     unsigned Pixel(int x, int y) const;

@@ -43,9 +43,7 @@ protected:
     bool Start(int width, int height) {
         server = std::make_unique<xtest::XServer>(width, height);
         if (!server->Ok()) return false;
-        ::setenv("DISPLAY", server->Name().c_str(), 1);
-        ::unsetenv("SDL_VIDEODRIVER");
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        server->ServeThisProcess();
         dir = harness::MakeTempDir();
         EXPECT_TRUE(harness::CopyGameData(dir));
         platform = std::make_unique<TestPlatform>(dir);
@@ -185,8 +183,7 @@ TEST(XServerWindow, FullScreenIsAskedForOnlyWhereAWindowManagerRuns) {
         xtest::XServer server(1024, 768);
         if (!server.Ok()) GTEST_SKIP() << server.Why();
         if (manager) server.AnnounceWindowManager();
-        ::setenv("DISPLAY", server.Name().c_str(), 1);
-        ::unsetenv("SDL_VIDEODRIVER");
+        server.ServeThisProcess();
         const auto start = std::chrono::steady_clock::now();
         std::unique_ptr<plat::SdlWindow> window = plat::SdlWindow::Create("Mopsel");
         const double ms =
@@ -290,8 +287,7 @@ namespace {
 TEST(XServerGl, AnXServerWithoutGpuHasAGlThatDrawsOnTheCpu) {
     xtest::XServer server(640, 480);
     if (!server.Ok()) GTEST_SKIP() << server.Why();
-    ::setenv("DISPLAY", server.Name().c_str(), 1);
-    ::unsetenv("SDL_VIDEODRIVER");
+    server.ServeThisProcess();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     const std::string gl = plat::ProbeGlRenderer();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
