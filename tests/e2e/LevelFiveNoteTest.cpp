@@ -39,16 +39,6 @@ int ItemNamed(CGame& game, const std::string& name, int* room) {
     return -1;
 }
 
-void Choose(Player& p, int entry) {
-    p.Tap(kAction);
-    ASSERT_EQ(StateOfHero(p.h), HeroInMenu);
-    for (int i = 0; i < entry; ++i) {
-        p.Tap(kDown);
-        p.h.Step(5);
-    }
-    p.Tap(kReturn);
-}
-
 // The picture view shows the picture centred on the screen (its keyed
 // colour, that of its top-left pixel, lets the black through).
 void ExpectPictureShown(harness::Harness& h, const std::string& name) {
@@ -94,7 +84,7 @@ TEST(LevelFiveNote, LookShowsTheSmallPictureAndTheGlassTheLargeOne) {
     h.Step(3);
 
     // Look.
-    ASSERT_NO_FATAL_FAILURE(Choose(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     ASSERT_EQ(h.State(), StatePictureView);
     EXPECT_EQ(game.pictureImage, note->GetSmallPicture());
     h.Step(2);
@@ -105,7 +95,7 @@ TEST(LevelFiveNote, LookShowsTheSmallPictureAndTheGlassTheLargeOne) {
 
     // The glass used on it.
     ASSERT_TRUE(StepUntil(h, 30, [&] { return OnFeet(h) && game.target == note; }));
-    ASSERT_NO_FATAL_FAILURE(Choose(p, 1));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(1));
     ASSERT_EQ(h.State(), StateInventory);
     h.Step(2);
     h.Click(197, 180);  // the first slot: the glass

@@ -30,6 +30,17 @@ public:
         return ok;
     }
 
+    // The target's menu: entry `entry` chosen (Down steps one entry a press).
+    void Choose(int entry) {
+        Tap(kAction);
+        ASSERT_EQ(h.Game().hero->GetState(), HeroInMenu);
+        for (int i = 0; i < entry; ++i) {
+            Tap(kDown);
+            h.Step(5);
+        }
+        Tap(kReturn);
+    }
+
     // One frame with the key down.
     void Tap(int key) {
         h.PressKey(key);

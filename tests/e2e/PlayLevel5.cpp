@@ -14,17 +14,6 @@
 namespace e2e {
 namespace {
 
-// The menu of the target: entry `entry` chosen.
-void ChooseEntry(Player& p, int entry) {
-    p.Tap(kAction);
-    ASSERT_EQ(StateOfHero(p.h), HeroInMenu);
-    for (int i = 0; i < entry; ++i) {
-        p.Tap(kDown);
-        p.h.Step(5);
-    }
-    p.Tap(kReturn);
-}
-
 // Holds the key until the hero's left edge passes x (toward the key's side).
 bool WalkTo(Player& p, int x) {
     const bool left = HeroBox(p.h).left > x;
@@ -79,7 +68,7 @@ void PlayLevel5(Player& p) {
     h.Step(3);
     ASSERT_NE(game->target, nullptr);
     ASSERT_EQ(game->target->GetType(), TypeLadderSpot);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     ASSERT_EQ(h.State(), StateInventory);
     ASSERT_NO_FATAL_FAILURE(UseCarried(p, "Ladder"));
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
@@ -100,7 +89,7 @@ void PlayLevel5(Player& p) {
     h.Step(3);
     ASSERT_NE(game->target, nullptr);
     ASSERT_EQ(game->target->GetType(), TypeLever);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     auto* pit = dynamic_cast<CGravelPit*>(game->GetActor(0, 17));
     ASSERT_NE(pit, nullptr) << "the set-up's pit follows the room's 17 file actors";
     EXPECT_EQ(pit->IsCovered(), 0);
@@ -130,7 +119,7 @@ void PlayLevel5(Player& p) {
         h.Step(3);
         ASSERT_NE(game->target, nullptr);
         ASSERT_EQ(game->target->GetType(), TypeLever);
-        ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+        ASSERT_NO_FATAL_FAILURE(p.Choose(0));
         h.Step(3);
     }
     EXPECT_EQ(cube->GetSwitchA(), 1);
@@ -144,7 +133,7 @@ void PlayLevel5(Player& p) {
     ASSERT_TRUE(p.Hold(kDown, 400, [&] { return HeroBox(h).bottom == gen::kFloorTop - 1; }));
     ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return game->target == cube; }));
     h.Step(3);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     ASSERT_TRUE(StepUntil(h, 300, [&] { return cube->IsActive() == 0; }));
     EXPECT_GE(h.CountPlays("explosion1.wav"), 1);
 
@@ -161,7 +150,7 @@ void PlayLevel5(Player& p) {
     p.Hold(kLeft, 200, [&] { return game->target != nullptr && game->target->GetType() == TypeExamineObject; });
     ASSERT_TRUE(game->target != nullptr && game->target->GetType() == TypeExamineObject) << HeroBox(h).left << "," << HeroBox(h).top << " " << StateOfHero(h) << " " << (game->target ? game->target->GetType() : -1);
     h.Step(3);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 1));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(1));
     ASSERT_EQ(h.State(), StateInventory);
     ASSERT_NO_FATAL_FAILURE(UseCarried(p, "Magnifying Glass"));
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePictureView; }));
@@ -174,7 +163,7 @@ void PlayLevel5(Player& p) {
     ASSERT_NE(safe, nullptr);
     ASSERT_TRUE(p.Hold(kLeft, 300, [&] { return game->target == safe; }));
     h.Step(3);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     ASSERT_EQ(h.State(), StateCloseUp);
     for (int d : CSafePuzzle::kCombination) {
         const RECT k = CSafePuzzle::KeyRect(d);
@@ -194,7 +183,7 @@ void PlayLevel5(Player& p) {
     ASSERT_TRUE(WalkTo(p, 278));
     h.Step(3);
     ASSERT_EQ(game->target, cubes);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     ASSERT_EQ(h.State(), StateCloseUp);
     for (int i = 0; i < 9; ++i) {
         const RECT& from = CCubePuzzle::kPositionRects[cubes->PositionOf(i)];
@@ -212,7 +201,7 @@ void PlayLevel5(Player& p) {
     h.Step(3);
     ASSERT_NE(game->target, nullptr);
     ASSERT_EQ(game->target->GetType(), TypeSavePoint);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     ASSERT_EQ(h.State(), StateSaveGame);
     h.Step(2);
     h.Click(300, 116);
@@ -224,7 +213,7 @@ void PlayLevel5(Player& p) {
     // Through the opened door; the bearing fits the second door's hinge; the exit.
     ASSERT_TRUE(p.Hold(kLeft, 400, [&] { return game->target != nullptr && game->target->GetType() == TypeLockedDoor; }));
     h.Step(3);
-    ASSERT_NO_FATAL_FAILURE(ChooseEntry(p, 0));
+    ASSERT_NO_FATAL_FAILURE(p.Choose(0));
     ASSERT_EQ(h.State(), StateInventory);
     ASSERT_NO_FATAL_FAILURE(UseCarried(p, "Bearing"));
     ASSERT_TRUE(StepUntil(h, 30, [&] { return h.State() == StatePlay; }));
