@@ -62,7 +62,8 @@ bool HumanPlayer::InAir() const {
     return s == HeroJumping || s == HeroFalling;
 }
 float HumanPlayer::Energy() const { return game->hero->GetEnergy(); }
-bool HumanPlayer::OnFloor() const { return OnFeet() && Hero().bottom == gen::kFloorTop - 1; }
+bool HumanPlayer::OnFloor() const { return StandsOn(gen::kFloorTop); }
+bool HumanPlayer::StandsOn(int top) const { return OnFeet() && Hero().bottom == top - 1; }
 bool HumanPlayer::GameOver() const { return h.State() == StateGameOver; }
 bool HumanPlayer::LevelComplete() const { return h.State() == StateLevelComplete; }
 
@@ -113,6 +114,10 @@ bool HumanPlayer::WaitFor(const std::function<bool()>& cue, int limitFrames) {
     if (!React()) return false;
     reacted = true;
     return true;
+}
+
+bool HumanPlayer::WaitArrival(int room) {
+    return WaitFor([&] { return h.State() == StatePlay && Room() == room && OnFeet(); }, 600);
 }
 
 bool HumanPlayer::WalkTo(int x, int limitFrames) {

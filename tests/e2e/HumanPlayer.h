@@ -52,6 +52,7 @@ public:
     bool InAir() const;
     float Energy() const;
     bool OnFloor() const;  // standing on the room's floor
+    bool StandsOn(int top) const;  // on his feet on a surface whose top is `top`
     // The inventory slot of the carried item of that name, or -1.
     int SlotOf(const std::string& name) const;
     bool Carries(const std::string& name) const { return SlotOf(name) >= 0; }
@@ -67,6 +68,9 @@ public:
     bool React();
     // Waits until the screen shows cue (at most limit frames), then reacts.
     bool WaitFor(const std::function<bool()>& cue, int limitFrames = 1800);
+    // Waits for play to show him on his feet in the room (0 based) after a
+    // teleport, then reacts.
+    bool WaitArrival(int room);
     // Frames until cue holds, without a reaction after (for watching a move).
     bool Until(const std::function<bool()>& cue, int limitFrames = 1800);
 

@@ -54,7 +54,7 @@ bool HumanRoad1(HumanPlayer& p, std::string* why) {
     // Over the bridge, through the door the levers opened, into the pad.
     if (!p.WalkUntil(kLeft, [&] { return p.Screen() == StateTeleport; }, 900))
         return RoadFailed(p, why, "the pad to room 2 not reached");
-    if (!p.WaitFor([&] { return p.Screen() == StatePlay && p.Room() == 1 && p.OnFeet(); }, 600))
+    if (!p.WaitArrival(1))
         return RoadFailed(p, why, "no arrival in room 2");
 
     // Room 2: up the ladder to the ledge, over its lever; the gate swings up.

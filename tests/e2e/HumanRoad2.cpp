@@ -17,8 +17,6 @@ namespace {
 
 using namespace gen::level2;
 
-bool StandsAt(HumanPlayer& p, int groundTop) { return p.OnFeet() && p.Hero().bottom == groundTop - 1; }
-
 // Which way a mover is seen to go, from where it was drawn a frame before.
 class Watch {
 public:
@@ -65,7 +63,7 @@ bool EatWhenLow(HumanPlayer& p) {
 // Through the pad he walks into, to the next room standing.
 bool IntoPad(HumanPlayer& p, int dirKey, int room) {
     return p.WalkUntil(dirKey, [&] { return p.Screen() == StateTeleport; }, 1200) &&
-           p.WaitFor([&] { return p.Screen() == StatePlay && p.Room() == room && p.OnFeet(); }, 600);
+           p.WaitArrival(room);
 }
 
 bool FireRoom(HumanPlayer& p, std::string* why) {
@@ -81,7 +79,7 @@ bool FireRoom(HumanPlayer& p, std::string* why) {
     if (!p.WaitFor([&] { return !p.Shown(fire); }, 600)) return RoadFailed(p, why, "the fire did not go out");
     // Up the ladder, out onto its top level with the ledge, to the trophy.
     const int ladder = HumanPlayer::Centred(kFireLadderLeft, kFireLadderLeft + kLadderWidth);
-    if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kUp) || !StandsAt(p, kFireLedgeTop))
+    if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kUp) || !p.StandsOn(kFireLedgeTop))
         return RoadFailed(p, why, "not up on the fire's ledge");
     if (!p.WalkTo(30) || !p.Carries("Trophy 1")) return RoadFailed(p, why, "trophy 1 not taken");
     if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kDown) || !p.WaitFor([&] { return p.OnFloor(); }, 120))
@@ -109,7 +107,7 @@ bool HallFloor(HumanPlayer& p, std::string* why) {
     if (!p.WaitFor([&] { return ball.Rising() && ball.Now().left > kShelfLadderLeft + kLadderWidth + 2; }, 1200))
         return RoadFailed(p, why, "the ball not seen to roll off right");
     const int ladder = HumanPlayer::Centred(kShelfLadderLeft, kShelfLadderLeft + kLadderWidth);
-    if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kUp) || !StandsAt(p, kShelfTop))
+    if (!p.WalkTo(ladder) || !p.ClimbAllTheWay(kUp) || !p.StandsOn(kShelfTop))
         return RoadFailed(p, why, "not up on the shelf");
     if (!p.WalkTo(kShelfLadderLeft + 36) || p.game->cakeCount != 1) return RoadFailed(p, why, "the cake not taken");
     // Back over the ladder; down once the ball has rolled back under, left.
@@ -137,7 +135,7 @@ bool Garden(HumanPlayer& p, std::string* why) {
     if (!p.WaitFor([&] { return crab.Rising() && crab.Now().left >= kCrabMin + 10; }, 1200))
         return RoadFailed(p, why, "the crab not seen to run off right");
     if (!p.WalkTo(HumanPlayer::Centred(kGardenLadderLeft, kGardenLadderLeft + kLadderWidth)) || !p.ClimbAllTheWay(kUp) ||
-        !StandsAt(p, kGardenLedgeTop))
+        !p.StandsOn(kGardenLedgeTop))
         return RoadFailed(p, why, "not up on the garden's ledge");
     if (!p.WalkTo(400) || !p.Carries("Trophy 2")) return RoadFailed(p, why, "trophy 2 not taken");
     // Off the ledge's end and down under the old man's window.
@@ -169,7 +167,7 @@ bool Garden(HumanPlayer& p, std::string* why) {
 bool HallLedge(HumanPlayer& p, std::string* why) {
     if (!EatWhenLow(p)) return RoadFailed(p, why, "could not eat");
     if (!p.WalkTo(HumanPlayer::Centred(kHallLadderLeft, kHallLadderLeft + kLadderWidth)) || !p.ClimbAllTheWay(kUp) ||
-        !StandsAt(p, kHallLedgeTop))
+        !p.StandsOn(kHallLedgeTop))
         return RoadFailed(p, why, "not up on the pedestals' ledge");
     // The plaque: read, unbolted, then its note looked at.
     const CActor* plaque = p.game->GetActor(p.Room(), kPlaqueActor - 1);

@@ -21,18 +21,12 @@ namespace {
 
 namespace l3 = gen::level3;
 
-bool StandsOn(HumanPlayer& p, int top) { return p.OnFeet() && p.Hero().bottom == top - 1; }
-
-bool Arrive(HumanPlayer& p, int room) {
-    return p.WaitFor([&] { return p.Screen() == StatePlay && p.Room() == room && p.OnFeet(); }, 600);
-}
-
 bool Yard(HumanPlayer& p, std::string* why) {
     // Push the crate right until it is under the shelf and he stands against it.
     const int crate = l3::kYardCrate - 1;
     if (!p.WalkUntil(kRight, [&] { return p.Box(crate).left == l3::kShelf.left; }, 900))
         return RoadFailed(p, why, "the crate not pushed under the shelf");
-    if (!p.JumpHere(1) || !StandsOn(p, l3::kShelf.top)) return RoadFailed(p, why, "not up on the shelf");
+    if (!p.JumpHere(1) || !p.StandsOn(l3::kShelf.top)) return RoadFailed(p, why, "not up on the shelf");
     // Off its end, over the covered pit, to part 1 and the scratched code.
     if (!p.WalkTo(l3::kClueSign.left + 12) || !p.OnFloor() || !p.Carries("Puzzle Part 1"))
         return RoadFailed(p, why, "part 1 not taken on the way to the code");
@@ -55,7 +49,7 @@ bool Yard(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the lift did not carry him up");
     const int door = l3::kYardCodedDoor - 1;
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(0, door); }, 300) ||
-        !StandsOn(p, l3::kDoorLedge.top) || !p.Carries("Puzzle Part 2"))
+        !p.StandsOn(l3::kDoorLedge.top) || !p.Carries("Puzzle Part 2"))
         return RoadFailed(p, why, "not at the coded door with part 2");
 
     // The keypad: the digits, then OK; under the opened door into the pad.
@@ -78,7 +72,7 @@ bool Workshop(HumanPlayer& p, std::string* why) {
     // Into the springboard: up onto the first shelf.
     const int board = p.IndexOf(TypeSpringboard);
     if (board < 0) return RoadFailed(p, why, "no springboard");
-    if (!p.JumpAt(p.Box(board).left - 18, 1) || !StandsOn(p, l3::kShelf1.top))
+    if (!p.JumpAt(p.Box(board).left - 18, 1) || !p.StandsOn(l3::kShelf1.top))
         return RoadFailed(p, why, "the springboard did not put him on the first shelf");
     // The shelf's lever slides the platform over to the second shelf.
     const int lever = p.IndexOf(TypeLever);
@@ -98,9 +92,9 @@ bool Workshop(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the step not shown, or parts 5 and 3 not taken");
     // Up the step while it lasts (unless he came down on it), and up again
     // onto the third shelf.
-    if (p.OnFloor() && (!p.JumpAt(l3::kStep.left - 18, 1) || !StandsOn(p, l3::kStep.top)))
+    if (p.OnFloor() && (!p.JumpAt(l3::kStep.left - 18, 1) || !p.StandsOn(l3::kStep.top)))
         return RoadFailed(p, why, "not up on the step");
-    if (!p.JumpAt(l3::kShelf3.left - 18, 1) || !StandsOn(p, l3::kShelf3.top))
+    if (!p.JumpAt(l3::kShelf3.left - 18, 1) || !p.StandsOn(l3::kShelf3.top))
         return RoadFailed(p, why, "not up on the third shelf");
     // Part 4 there; down off its end to under where the bar rests.
     if (!p.WalkUntil(kRight, [&] { return p.InAir(); }, 300) || !p.WaitFor([&] { return p.OnFloor(); }, 120) ||
@@ -174,7 +168,7 @@ bool HallAtTheEnd(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "not up the hall's ladder");
     const int frame = p.IndexOf(TypeCloseUpPuzzle);
     if (!p.WalkUntil(kRight, [&] { return p.game->target == p.game->GetActor(1, frame); }, 300) ||
-        !StandsOn(p, l3::kAssemblyLedge.top))
+        !p.StandsOn(l3::kAssemblyLedge.top))
         return RoadFailed(p, why, "not at the picture's frame");
     if (!p.ChooseAction(0) || !p.Until([&] { return p.Screen() == StateCloseUp; }, 30))
         return RoadFailed(p, why, "the picture did not open");
@@ -195,12 +189,12 @@ bool HallAtTheEnd(HumanPlayer& p, std::string* why) {
 
 bool HumanRoad3(HumanPlayer& p, std::string* why) {
     if (!Yard(p, why)) return false;
-    if (!Arrive(p, 1)) return RoadFailed(p, why, "no arrival in the hall");
+    if (!p.WaitArrival(1)) return RoadFailed(p, why, "no arrival in the hall");
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 900))
         return RoadFailed(p, why, "the pad to the workshop not reached");
-    if (!Arrive(p, 2)) return RoadFailed(p, why, "no arrival in the workshop");
+    if (!p.WaitArrival(2)) return RoadFailed(p, why, "no arrival in the workshop");
     if (!Workshop(p, why)) return false;
-    if (!Arrive(p, 1)) return RoadFailed(p, why, "no arrival back in the hall");
+    if (!p.WaitArrival(1)) return RoadFailed(p, why, "no arrival back in the hall");
     return HallAtTheEnd(p, why);
 }
 

@@ -57,10 +57,6 @@ bool SolveStones(HumanPlayer& p, CMysticStonesPuzzle& puzzle) {
            ClickCentre(p, CMysticStonesPuzzle::kTakeItSpot) && p.Until([&] { return p.Screen() == StatePlay; }, 60);
 }
 
-bool Arrived(HumanPlayer& p, int room) {
-    return p.WaitFor([&] { return p.Screen() == StatePlay && p.Room() == room && p.OnFeet(); }, 600);
-}
-
 }  // namespace
 
 bool HumanRoad4(HumanPlayer& p, std::string* why) {
@@ -76,7 +72,7 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
     if (!p.WaitFor(Rising(p, drip, 320), 900)) return RoadFailed(p, why, "the drop was not seen rising");
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 900))
         return RoadFailed(p, why, "the pad to room 2 not reached");
-    if (!Arrived(p, 1)) return RoadFailed(p, why, "no arrival in room 2");
+    if (!p.WaitArrival(1)) return RoadFailed(p, why, "no arrival in room 2");
 
     // Room 2: over the crumbling step onto the save point's place.
     if (!p.WalkTo(gen::kL4StepSave.left + 8)) return RoadFailed(p, why, "not over the crumbling step");
@@ -135,7 +131,7 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
         return RoadFailed(p, why, "the altar's door did not rise");
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 600))
         return RoadFailed(p, why, "the pad to room 3 not reached");
-    if (!Arrived(p, 2)) return RoadFailed(p, why, "no arrival in room 3");
+    if (!p.WaitArrival(2)) return RoadFailed(p, why, "no arrival in room 3");
 
     // Room 3: onto the lift, still until it has sunk to the floor.
     if (!p.WalkTo(gen::kL4LiftLeft + 12)) return RoadFailed(p, why, "not on the lift");
@@ -157,7 +153,7 @@ bool HumanRoad4(HumanPlayer& p, std::string* why) {
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 900))
         return RoadFailed(p, why, "the pad to room 1 not reached");
     if (p.SlotOf("GasMask") < 0) return RoadFailed(p, why, "the mask not taken");
-    if (!Arrived(p, 0)) return RoadFailed(p, why, "no arrival on room 1's ledge");
+    if (!p.WaitArrival(0)) return RoadFailed(p, why, "no arrival on room 1's ledge");
 
     // The ledge: the mask on the cloud, down the ladder through the gas.
     const int cloud = p.IndexOf(TypeGasCloud);

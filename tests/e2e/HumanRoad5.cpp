@@ -70,7 +70,7 @@ bool Room1(HumanPlayer& p, std::string* why) {
     // Over the gravel into the pad.
     if (!p.WalkUntil(kRight, [&] { return p.Screen() == StateTeleport; }, 900))
         return RoadFailed(p, why, "the pad to room 2 not reached");
-    if (!p.WaitFor([&] { return p.Screen() == StatePlay && p.Room() == 1 && p.OnFeet(); }, 600))
+    if (!p.WaitArrival(1))
         return RoadFailed(p, why, "no arrival in room 2");
     return true;
 }
