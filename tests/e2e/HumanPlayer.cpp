@@ -42,11 +42,6 @@ int HumanPlayer::IndexOf(int type, int nth) const {
     return -1;
 }
 
-bool HumanPlayer::Touching(int index) const {
-    const RECT a = Box(index), b = Hero();
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
 int HumanPlayer::Room() const { return game->currentRoom; }
 int HumanPlayer::Screen() const { return h.State(); }
 
@@ -72,7 +67,6 @@ bool HumanPlayer::Stopped() const { return h.Ended() || GameOver(); }
 bool HumanPlayer::Frame() {
     if (Stopped()) return false;
     if (h.Step() == 0) return false;
-    if (h.State() == StatePlay) lowestEnergy = std::min(lowestEnergy, Energy());
     return !Stopped();
 }
 
@@ -194,60 +188,18 @@ bool HumanPlayer::JumpAt(int x, int dir, int limitFrames) {
     return landed && Frame();
 }
 
-bool HumanPlayer::JumpHere(int dir) { return JumpHereLettingGoAt(dir, dir < 0 ? -100000 : 100000); }
-
-bool HumanPlayer::JumpHereLettingGoAt(int dir, int x) {
+bool HumanPlayer::JumpHere(int dir) {
     if (!Begin()) return false;
     const int key = dir < 0 ? kLeft : kRight;
-    const int aim = x + Draw(-kAimMiss, kAimMiss);
     if (dir != 0) h.PressKey(key);
     h.PressKey(kJump);
     const int held = Scaled(FramesOf(kTapMs));
     bool ok = true;
     for (int i = 0; i < held && ok; ++i) ok = Frame();
     h.ReleaseKey(kJump);
-    bool holding = dir != 0;
-    for (int i = 0; i < 600 && ok; ++i) {
-        if (holding && (dir < 0 ? Hero().left <= aim : Hero().left >= aim)) {
-            h.ReleaseKey(key);
-            holding = false;
-        }
-        if (!InAir()) break;
-        ok = Frame();
-    }
+    for (int i = 0; i < 600 && ok && InAir(); ++i) ok = Frame();
     if (dir != 0) h.ReleaseKey(key);
     return ok && !InAir() && Frame();
-}
-
-bool HumanPlayer::ClimbTo(int top, int limitFrames) {
-    if (!Begin()) return false;
-    const int aim = top + Draw(-kAimMiss, kAimMiss);
-    const bool up = aim < Hero().top;
-    const int key = up ? kUp : kDown;
-    h.PressKey(key);
-    int lastTop = Hero().top, still = 0;
-    bool ok = false;
-    for (int i = 0; i < limitFrames; ++i) {
-        if (!Frame()) break;
-        const int now = Hero().top;
-        if (up ? now <= aim : now >= aim) {
-            ok = true;
-            break;
-        }
-        // Stepped off at a foot or top, or held where he is: he climbs no more.
-        if (!OnLadder() && !OnRope() && i > 2) {
-            ok = true;
-            break;
-        }
-        still = now == lastTop ? still + 1 : 0;
-        lastTop = now;
-        if (still >= 30) {
-            ok = true;
-            break;
-        }
-    }
-    h.ReleaseKey(key);
-    return ok && Frame();
 }
 
 bool HumanPlayer::ClimbAllTheWay(int key, int limitFrames) {

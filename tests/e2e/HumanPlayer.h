@@ -42,7 +42,6 @@ public:
     bool Shown(int index) const;  // actor of the current room is drawn at all
     // The index in the current room of the nth actor of a type, or -1.
     int IndexOf(int type, int nth = 0) const;
-    bool Touching(int index) const;  // his box meets the actor's drawn box
     int Room() const;
     int Screen() const;  // the game state: play, close-up, text box, ...
     bool OnFeet() const;
@@ -85,12 +84,6 @@ public:
     // Jumps from where he stands (dir -1, 0 or 1), the direction held from
     // the press until he lands.
     bool JumpHere(int dir);
-    // As JumpHere, but lets go of the direction once his left edge passes x
-    // (missing by up to 6 px), to drop onto something narrow.
-    bool JumpHereLettingGoAt(int dir, int x);
-    // Up or Down on a ladder or rope until his top is at `top` (missed by up
-    // to 6 px), or until he steps off at a foot.
-    bool ClimbTo(int top, int limitFrames = 1800);
     // Holds Up or Down until he climbs no further (a ceiling, a ladder's top
     // or foot, a rope's end) or steps off, and lets go a reaction later.
     bool ClimbAllTheWay(int key, int limitFrames = 1800);
@@ -115,13 +108,9 @@ public:
     // The left edge that puts him in the middle of something of that span.
     static int Centred(int left, int right) { return (left + right - 17) / 2; }
 
+private:
     // A uniform draw in [lo, hi] from the run's seed.
     int Draw(int lo, int hi);
-
-    // The lowest energy the bar showed during the run.
-    float LowestEnergy() const { return lowestEnergy; }
-
-private:
     int ReactFrames();
     int Scaled(int frames);
     bool Begin();  // a step begins: reacts unless WaitFor just did
@@ -129,7 +118,6 @@ private:
 
     std::mt19937 rng;
     bool reacted = false;
-    float lowestEnergy = 100.0f;
 };
 
 // Each level's road with the human player, from the level's start (after the
