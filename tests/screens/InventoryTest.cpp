@@ -52,6 +52,17 @@ protected:
         item->SetImageId(g->milkImage);
         return Add(std::move(item), room);
     }
+    // The target: a giver of `gives` for `takes`, linked to the actor added
+    // just before it.
+    CItemGiver* TargetGiver(const std::string& gives, const std::string& takes) {
+        auto made = std::make_unique<CItemGiver>();
+        made->SetItemName(gives);
+        made->AddRequiredItem(takes);
+        made->AddLink(1, g->roomActors[0].GetCount());
+        CItemGiver* giver = Add(std::move(made));
+        g->target = giver;
+        return giver;
+    }
     void Open(int forTarget) {
         g->inventoryForTarget = forTarget;
         ASSERT_EQ(g->InitInventory(), 1);
@@ -249,12 +260,7 @@ TEST_F(Inventory, ItemGiverHandsOverItsItemForTheRequiredOne) {
     gem->SetHidden(1);
     CPickupItem* lowerGem = Loose("gem", 1);  // the name must match exactly
     ProbeActor* chime = AddProbe(TypeWall, {0, 0, 1, 1});
-    auto made = std::make_unique<CItemGiver>();
-    made->SetItemName("Gem");
-    made->AddRequiredItem("Coin");
-    made->AddLink(1, g->roomActors[0].GetCount());
-    CItemGiver* giver = Add(std::move(made));
-    g->target = giver;
+    CItemGiver* giver = TargetGiver("Gem", "Coin");
 
     Open(1);
     ClickAt(Slot(0));
@@ -280,12 +286,7 @@ TEST_F(Inventory, AnItemThatCannotBeAddedIsReportedAndTheHandOverGoesOn) {
     CPickupItem* first = Loose("Gem");
     CPickupItem* second = Loose("Gem", 1);
     ProbeActor* chime = AddProbe(TypeWall, {0, 0, 1, 1});
-    auto made = std::make_unique<CItemGiver>();
-    made->SetItemName("Gem");
-    made->AddRequiredItem("Coin");
-    made->AddLink(1, g->roomActors[0].GetCount());
-    CItemGiver* giver = Add(std::move(made));
-    g->target = giver;
+    TargetGiver("Gem", "Coin");
 
     Open(1);
     ClickAt(Slot(0));
