@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
+#include <X11/Xproto.h>
 #endif
 
 #include <atomic>
@@ -36,6 +37,10 @@ extern "C" int OnXError(::Display* display, XErrorEvent* error) {
         g_lost = true;
         return 0;
     }
+    // SDL wakes its event wait by sending an event to one of its windows, on
+    // a connection of its own; a message box's window may be gone by the time
+    // the server reads it. Nothing was lost.
+    if (noWindow && error->request_code == X_SendEvent) return 0;
     return g_previous != nullptr ? g_previous(display, error) : 0;
 }
 

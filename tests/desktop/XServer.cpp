@@ -129,6 +129,19 @@ void XServer::ServeThisProcess() const {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+void XServer::SendToAGoneWindow() const {
+    ::Display* d = D(display);
+    const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(d, gone);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = gone;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    XSendEvent(d, gone, False, NoEventMask, &event);
+    XSync(d, False);
+}
+
 bool XServer::CanGrabKeyboard() const {
     ::Display* d = D(display);
     const int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);

@@ -44,6 +44,9 @@ public:
     void Key(unsigned long keysym, bool down) const;
     // What a window manager sends when the player closes a window.
     void AskToClose(SDL_Window* window) const;
+    // Makes a window, destroys it and then sends it an event, as a sender
+    // that came too late would; waits for the server's answer.
+    void SendToAGoneWindow() const;
     // Names a window of this connection on the root as a window manager
     // names its own, so programs believe one runs.
     void AnnounceWindowManager() const;

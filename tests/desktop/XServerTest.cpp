@@ -218,6 +218,17 @@ TEST_F(OnXServer, AWindowDestroyedByAnotherProgramEndsTheGameTheOrdinaryWay) {
     program.reset();  // the window's end, with the X errors a dead window brings
 }
 
+// An event sent to a window that is already gone (SDL's wake-up for its
+// event wait, aimed at a message box just closed) is no error that ends the
+// game: it runs on with its own window.
+TEST_F(OnXServer, AnEventSentToAWindowAlreadyGoneLeavesTheGameRunning) {
+    if (!Start(800, 600)) GTEST_SKIP() << server->Why();
+    RunFrames(2);
+    server->SendToAGoneWindow();
+    RunFrames(3);
+    EXPECT_FALSE(program->HasEnded());
+}
+
 // The keyboard is shared as any program's: the game reads it while it has
 // the focus, and another program can still take it.
 TEST_F(OnXServer, TheGameTakesKeysWhileFocusedAndLeavesTheKeyboardUngrabbed) {
